@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Line-oriented text files in code page 1252, the way every program of the suite stores them.
+namespace TextFile {
+
+// Splits at CR LF, CR or LF; a final line end does not start another line.
+QStringList splitLines(const QString &text);
+
+// Reads the whole file. Fails (with an Italian reason in *error) when the file is missing,
+// unreadable or holds NUL bytes, which no text file of ours does.
+bool readLines(const QString &path, QStringList *lines, QString *error = nullptr);
+
+// Writes every line followed by CR LF into a temporary file that replaces `path` only once it
+// is complete: a failed write leaves the old file whole.
+bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+} // namespace TextFile

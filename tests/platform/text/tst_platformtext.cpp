@@ -1,0 +1,188 @@
+#include "platform/text/codepage1252.h"
+#include "platform/text/runtimenumber.h"
+#include "platform/text/textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+class TestPlatformText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codePageRoundTrip();
+    void codePageKeepsEveryByte();
+    void splitLines_data();
+    void splitLines();
+    void printNumbers_data();
+    void printNumbers();
+    void conversions_data();
+    void conversions();
+    void fileRoundTrip();
+    void readFailures();
+    void failedWriteKeepsOldFile();
+};
+
+void TestPlatformText::codePageRoundTrip()
+{
+    const QString text = QStringLiteral("Quantità è più € ‚Ÿ");
+    const QByteArray bytes = Cp1252::encode(text);
+    QCOMPARE(bytes, QByteArray("Quantit\xE0 \xE8 pi\xF9 \x80 \x82\x9F"));
+    QCOMPARE(Cp1252::decode(bytes), text);
+    QCOMPARE(Cp1252::encode(QStringLiteral("α→")), QByteArray("??"));
+}
+
+void TestPlatformText::codePageKeepsEveryByte()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    QCOMPARE(Cp1252::encode(Cp1252::decode(all)), all);
+}
+
+void TestPlatformText::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("mixed") << "a\r\nb\rc\nd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty lines kept") << "a\r\n\r\n\r\nb" << QStringList{"a", "", "", "b"};
+    QTest::newRow("lf cr is two ends") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("nothing") << "" << QStringList{};
+    QTest::newRow("no final end") << "abc" << QStringList{"abc"};
+}
+
+void TestPlatformText::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(TextFile::splitLines(text), lines);
+}
+
+void TestPlatformText::printNumbers_data()
+{
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("page width") << RuntimeNumber::printSingle(11910.f) << " 11910 ";
+    QTest::newRow("system colour") << RuntimeNumber::printLong(-2147483643LL) << "-2147483643 ";
+    QTest::newRow("guide thickness") << RuntimeNumber::printSingle(0.3f) << " ,3 ";
+    QTest::newRow("negative fraction") << RuntimeNumber::printSingle(-0.3f) << "-,3 ";
+    QTest::newRow("font size") << RuntimeNumber::printSingle(8.25f) << " 8,25 ";
+    QTest::newRow("zero") << RuntimeNumber::printSingle(0.f) << " 0 ";
+    QTest::newRow("negative zero") << RuntimeNumber::printSingle(-0.f) << " 0 ";
+    QTest::newRow("true") << RuntimeNumber::printBool(true) << " 1 ";
+    QTest::newRow("false") << RuntimeNumber::printBool(false) << " 0 ";
+    QTest::newRow("seven digits") << RuntimeNumber::printSingle(16839.9f) << " 16839,9 ";
+    QTest::newRow("rounded to seven") << RuntimeNumber::printSingle(25.93333f) << " 25,93333 ";
+    QTest::newRow("large single") << RuntimeNumber::printSingle(12345678.f) << " 1,234568E+07 ";
+    QTest::newRow("tiny single") << RuntimeNumber::printSingle(0.00001f) << " 1E-05 ";
+    QTest::newRow("long in full") << RuntimeNumber::printLong(123456789) << " 123456789 ";
+    QTest::newRow("double") << RuntimeNumber::printDouble(1234567.891) << " 1234567,891 ";
+}
+
+void TestPlatformText::printNumbers()
+{
+    QFETCH(QString, printed);
+    QFETCH(QString, expected);
+    QCOMPARE(printed, expected);
+}
+
+void TestPlatformText::conversions_data()
+{
+    // kind: I Integer, L Long, S Single, D Double; expected -1e300 stands for "no value".
+    QTest::addColumn<QChar>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    const double fails = -1e300;
+    QTest::newRow("half to even down") << QChar('I') << "12,5" << 12.0;
+    QTest::newRow("half to even up") << QChar('I') << "13,5" << 14.0;
+    QTest::newRow("negative half") << QChar('I') << "-2,5" << -2.0;
+    QTest::newRow("dot separator") << QChar('I') << "12.5" << 12.0;
+    QTest::newRow("blanks trimmed") << QChar('I') << " 11910 " << 11910.0;
+    QTest::newRow("above half") << QChar('I') << "25,93" << 26.0;
+    QTest::newRow("no leading zero") << QChar('I') << ",3" << 0.0;
+    QTest::newRow("integer max") << QChar('I') << "32767" << 32767.0;
+    QTest::newRow("integer overflow") << QChar('I') << "32768" << fails;
+    QTest::newRow("integer min") << QChar('I') << "-32768" << -32768.0;
+    QTest::newRow("rounds into overflow") << QChar('I') << "32767,5" << fails;
+    QTest::newRow("empty") << QChar('I') << "" << fails;
+    QTest::newRow("blanks only") << QChar('I') << "   " << fails;
+    QTest::newRow("letters") << QChar('I') << "abc" << fails;
+    QTest::newRow("trailing letters") << QChar('I') << "12abc" << fails;
+    QTest::newRow("two separators") << QChar('I') << "1.234,5" << fails;
+    QTest::newRow("long colour") << QChar('L') << "-2147483643" << -2147483643.0;
+    QTest::newRow("long overflow") << QChar('L') << "2147483648" << fails;
+    QTest::newRow("single fraction") << QChar('S') << " 16839,9 " << double(16839.9f);
+    QTest::newRow("single exponent") << QChar('S') << "1,234568E+07" << double(1.234568e7f);
+    QTest::newRow("single overflow") << QChar('S') << "1E+39" << fails;
+    QTest::newRow("double") << QChar('D') << "-0,25" << -0.25;
+    QTest::newRow("double overflow") << QChar('D') << "1E+400" << fails;
+}
+
+void TestPlatformText::conversions()
+{
+    QFETCH(QChar, kind);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    std::optional<double> got;
+    switch (kind.unicode()) {
+    case 'I': if (auto v = RuntimeNumber::toInteger(text)) got = *v; break;
+    case 'L': if (auto v = RuntimeNumber::toLong(text)) got = *v; break;
+    case 'S': if (auto v = RuntimeNumber::toSingle(text)) got = *v; break;
+    default: got = RuntimeNumber::toDouble(text); break;
+    }
+    if (expected == -1e300)
+        QVERIFY2(!got.has_value(), qPrintable(QString::number(got.value_or(0))));
+    else {
+        QVERIFY(got.has_value());
+        QCOMPARE(*got, expected);
+    }
+}
+
+void TestPlatformText::fileRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prova.mxt");
+    QVERIFY(TextFile::writeLines(path, {"Caption          : Dettagli - Quantità", "", "x"}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Caption          : Dettagli - Quantit\xE0\r\n\r\nx\r\n"));
+    QStringList lines;
+    QVERIFY(TextFile::readLines(path, &lines));
+    QCOMPARE(lines, (QStringList{"Caption          : Dettagli - Quantità", "", "x"}));
+}
+
+void TestPlatformText::readFailures()
+{
+    QTemporaryDir dir;
+    QStringList lines{"untouched"};
+    QString error;
+    QVERIFY(!TextFile::readLines(dir.filePath("manca.mxt"), &lines, &error));
+    QVERIFY(!error.isEmpty());
+
+    QFile binary(dir.filePath("binario.mxt"));
+    QVERIFY(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("MZ\x90\0\x03\0", 6));
+    binary.close();
+    QVERIFY(!TextFile::readLines(binary.fileName(), &lines, &error));
+    QCOMPARE(lines, QStringList{"untouched"});
+}
+
+void TestPlatformText::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY(!TextFile::writeLines(dir.filePath("manca/prova.mxt"), {"a"}, &error));
+    QVERIFY(!error.isEmpty());
+
+    // The target is a folder: the write fails and the folder is left as it was.
+    QVERIFY(QDir(dir.path()).mkdir("cartella"));
+    QVERIFY(!TextFile::writeLines(dir.filePath("cartella"), {"a"}, &error));
+    QVERIFY(QFileInfo(dir.filePath("cartella")).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestPlatformText)
+#include "tst_platformtext.moc"
