@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class QComboBox;
+class QListWidget;
+class QWidget;
+
+// The routines every program shares. They keep no state: what differs between programs comes
+// from App (title, folder) and Common::module() (help file, messages, copyright text).
+namespace Common {
+
+// Shows message `code` of the program's catalogue with its arguments (argument 0 is usually
+// the title). Returns the button pressed (1 OK, 6 Yes, 7 No) for the messages that ask, and 0
+// for the others and for codes without a message, which show nothing.
+int ShowMessage(int code, const QVariantList &arguments = {});
+
+// Opens a file or a web address with the program the desktop associates with it. Always true:
+// whether anything opened is the desktop's business.
+bool ShellOpen(QWidget *window, const QString &target);
+
+QString GetCopyrightNotice();
+
+// Shows the topic `context` of the program's help file.
+void ShowHelpTopic(int context);
+
+// Index of the first item whose text equals the value's text exactly, or 0 when none does.
+int FindListIndex(const QStringList &items, const QVariant &value);
+int FindListIndex(const QComboBox *list, const QVariant &value);
+int FindListIndex(const QListWidget *list, const QVariant &value);
+
+// Mode 0 (the field got the focus): the tooltip background, and the whole text selected unless
+// the field is a drop-down list. Mode 1 (it lost the focus): the window background. Any other
+// mode does nothing.
+void HighlightField(QWidget *control, int mode);
+
+// Calls HighlightField with 0 and 1 as `root` and each input field inside it get and lose the
+// focus: line and text edits, combo and spin boxes.
+void installFieldHighlight(QWidget *root);
+
+} // namespace Common

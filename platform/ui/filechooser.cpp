@@ -1,0 +1,80 @@
+#include "platform/ui/filechooser.h"
+
+#include "platform/ui/messagebox.h"
+#include "platform/ui/uiservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+QString qtFileFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString patterns = parts.at(i + 1).trimmed().replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses; most descriptions already hold them.
+        entries << (description.contains(QLatin1Char('(') + patterns + QLatin1Char(')'))
+                        ? description
+                        : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtFileChooserService::choose(const FileChooserRequest &request)
+{
+    const bool save = request.mode == FileChooserRequest::Mode::Save;
+    const QString title = !request.title.isEmpty() ? request.title
+                          : save                   ? QStringLiteral("Salva con nome")
+                                                   : QStringLiteral("Apri");
+
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    // Qt's own dialog everywhere, so that the checks below and their Italian messages are ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(qtFileFilter(request.filter));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Salva") : QStringLiteral("Apri"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo file:"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+    if (!request.initialFolder.isEmpty())
+        dialog.setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty())
+            return std::nullopt;
+        if (QFileInfo(path).suffix().isEmpty() && !request.defaultExtension.isEmpty())
+            path += QLatin1Char('.') + request.defaultExtension;
+
+        const QFileInfo info(path);
+        MessageBoxService &messages = UiServices::messageBox();
+        if (info.isDir() || !info.dir().exists()) {
+            messages.show(QStringLiteral("Percorso non valido:\n%1").arg(QDir::toNativeSeparators(path)),
+                          MessageStyle::Exclamation, title);
+            continue;
+        }
+        if (!save && request.fileMustExist && !info.exists()) {
+            messages.show(QStringLiteral("File non trovato:\n%1\nVerificare il nome del file.")
+                              .arg(QDir::toNativeSeparators(path)),
+                          MessageStyle::Exclamation, title);
+            continue;
+        }
+        if (save && info.exists()
+            && messages.show(QStringLiteral("Il file %1 esiste già.\nSostituirlo?").arg(info.fileName()),
+                             MessageStyle::Exclamation + MessageStyle::YesNo, title)
+                   != MessageAnswer::Yes) {
+            continue;
+        }
+        return info.absoluteFilePath();
+    }
+}
