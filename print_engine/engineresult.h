@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// What every member of the control hands back to its host: success, or the error number and
+// its Italian text. Nothing the engine does reaches the host as an exception.
+struct EngineResult
+{
+    int number = 0;
+    QString text;
+
+    bool isOk() const { return number == 0; }
+    static EngineResult ok() { return {}; }
+    static EngineResult error(int number, const QString &text) { return {number, text}; }
+};
+
+Q_DECLARE_METATYPE(EngineResult)
+
+// The runtime's error numbers the control itself raises.
+namespace EngineError {
+
+EngineResult overflow();                  // 6
+EngineResult typeMismatch();              // 13
+EngineResult internalError(const QString &detail); // 51
+EngineResult jobNotAvailable();           // 445
+EngineResult unknownMember(int dispId);   // 438
+EngineResult wrongArguments();            // 450
+
+} // namespace EngineError

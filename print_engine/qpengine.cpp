@@ -1,0 +1,255 @@
+#include "print_engine/qpengine.h"
+
+#include "print_engine/enginevalue.h"
+#include "print_engine/printdatareset.h"
+#include "print_engine/propertybag.h"
+
+#include <QMetaProperty>
+
+#include <atomic>
+#include <exception>
+#include <utility>
+
+namespace {
+
+std::atomic<int> liveInstances{0};
+
+struct PropertyDefault
+{
+    const char *name;
+    QVariant value;
+};
+
+// The properties in the order the bag is read and written; the keys are their names.
+const QList<PropertyDefault> &propertyDefaults()
+{
+    static const QList<PropertyDefault> defaults{
+        {"Copies", QVariant::fromValue<qint16>(1)},
+        {"DatabasePath", QString()},
+        {"Destination", QVariant::fromValue<qint16>(QPEngine::DestinationPrint)},
+        {"ModuleFile", QString()},
+        {"WindowTitle", QStringLiteral("Quillet 2 - Anteprima di stampa")},
+    };
+    return defaults;
+}
+
+enum class MemberKind { Property, Method };
+
+struct Member
+{
+    QPEngine::DispatchId id;
+    MemberKind kind;
+    const char *propertyName;
+    EngineResult (QPEngine::*method)();
+};
+
+const Member members[] = {
+    {QPEngine::DispIdShowAboutBox, MemberKind::Method, nullptr, &QPEngine::ShowAboutBox},
+    {QPEngine::DispIdCopies, MemberKind::Property, "Copies", nullptr},
+    {QPEngine::DispIdDatabasePath, MemberKind::Property, "DatabasePath", nullptr},
+    {QPEngine::DispIdDestination, MemberKind::Property, "Destination", nullptr},
+    {QPEngine::DispIdModuleFile, MemberKind::Property, "ModuleFile", nullptr},
+    {QPEngine::DispIdWindowTitle, MemberKind::Property, "WindowTitle", nullptr},
+    {QPEngine::DispIdInitDataBase, MemberKind::Method, nullptr, &QPEngine::InitDataBase},
+    {QPEngine::DispIdStart, MemberKind::Method, nullptr, &QPEngine::Start},
+};
+
+const Member *findMember(int dispId)
+{
+    for (const Member &member : members) {
+        if (member.id == dispId)
+            return &member;
+    }
+    return nullptr;
+}
+
+template <typename Result>
+Result failure(const EngineResult &error);
+
+template <>
+EngineResult failure(const EngineResult &error)
+{
+    return error;
+}
+
+template <>
+QPEngine::InvokeResult failure(const EngineResult &error)
+{
+    return {error, QVariant()};
+}
+
+// The host's side of the boundary knows nothing of C++ exceptions.
+template <typename Call>
+auto guarded(Call &&call) noexcept -> decltype(call())
+{
+    using Result = decltype(call());
+    try {
+        return call();
+    } catch (const std::exception &e) {
+        return failure<Result>(EngineError::internalError(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        return failure<Result>(EngineError::internalError(QStringLiteral("eccezione sconosciuta")));
+    }
+}
+
+EngineResult namingProperty(EngineResult status, const char *name)
+{
+    status.text += QStringLiteral(" (proprietà %1)").arg(QLatin1String(name));
+    return status;
+}
+
+} // namespace
+
+QPEngine::QPEngine(QObject *parent)
+    : QObject(parent)
+{
+    ++liveInstances;
+    UserControl_InitProperties();
+}
+
+QPEngine::~QPEngine()
+{
+    --liveInstances;
+}
+
+int QPEngine::liveInstanceCount()
+{
+    return liveInstances;
+}
+
+void QPEngine::SetCopies(qint16 iNewValue)
+{
+    m_Copies = iNewValue;
+    emit propertyChanged(QStringLiteral("Copies"));
+}
+
+void QPEngine::SetDatabasePath(const QString &sNewValue)
+{
+    m_DatabasePath = sNewValue;
+    emit propertyChanged(QStringLiteral("DatabasePath"));
+}
+
+void QPEngine::SetDestination(qint16 iNewValue)
+{
+    m_Destination = iNewValue;
+    emit propertyChanged(QStringLiteral("Destination"));
+}
+
+void QPEngine::SetModuleFile(const QString &sNewValue)
+{
+    m_ModuleFile = sNewValue;
+    emit propertyChanged(QStringLiteral("ModuleFile"));
+}
+
+void QPEngine::SetWindowTitle(const QString &sNewValue)
+{
+    m_WindowTitle = sNewValue;
+    emit propertyChanged(QStringLiteral("WindowTitle"));
+}
+
+EngineResult QPEngine::InitDataBase()
+{
+    return guarded([this] { return PrintDataReset::run(m_DatabasePath); });
+}
+
+EngineResult QPEngine::Start()
+{
+    return guarded([this] {
+        switch (m_Destination) {
+        case DestinationPrint:
+            return runPrintJob();
+        case DestinationPreview:
+            return openPreview();
+        default:
+            return EngineResult::ok();
+        }
+    });
+}
+
+EngineResult QPEngine::ShowAboutBox()
+{
+    return guarded([this] {
+        showAboutBoxWindow();
+        return EngineResult::ok();
+    });
+}
+
+// The print window runs the whole job; until it exists the host learns that it cannot run.
+EngineResult QPEngine::runPrintJob()
+{
+    return EngineError::jobNotAvailable();
+}
+
+EngineResult QPEngine::openPreview()
+{
+    return EngineError::jobNotAvailable();
+}
+
+// Hook for the engine's about box: it shows nothing until that window exists.
+void QPEngine::showAboutBoxWindow()
+{
+}
+
+void QPEngine::UserControl_InitProperties()
+{
+    for (const PropertyDefault &property : propertyDefaults())
+        setProperty(property.name, property.value);
+}
+
+EngineResult QPEngine::UserControl_ReadProperties(const PropertyBag &PropBag)
+{
+    return guarded([&] {
+        // Every value is converted before any is stored: a bad entry changes nothing.
+        QVariantList values;
+        for (const PropertyDefault &property : propertyDefaults()) {
+            const QMetaProperty meta =
+                metaObject()->property(metaObject()->indexOfProperty(property.name));
+            QVariant value;
+            const EngineResult status = EngineValue::toType(
+                PropBag.readProperty(QLatin1String(property.name), property.value),
+                meta.metaType(), &value);
+            if (!status.isOk())
+                return namingProperty(status, property.name);
+            values.append(value);
+        }
+        for (qsizetype i = 0; i < values.size(); ++i)
+            setProperty(propertyDefaults().at(i).name, values.at(i));
+        return EngineResult::ok();
+    });
+}
+
+EngineResult QPEngine::UserControl_WriteProperties(PropertyBag &PropBag) const
+{
+    return guarded([&] {
+        for (const PropertyDefault &property : propertyDefaults())
+            PropBag.writeProperty(QLatin1String(property.name), this->property(property.name),
+                                  property.value);
+        return EngineResult::ok();
+    });
+}
+
+QPEngine::InvokeResult QPEngine::invoke(int dispId, const QVariantList &args)
+{
+    return guarded([&]() -> InvokeResult {
+        const Member *member = findMember(dispId);
+        if (!member)
+            return {EngineError::unknownMember(dispId), {}};
+        if (member->kind == MemberKind::Method) {
+            if (!args.isEmpty())
+                return {EngineError::wrongArguments(), {}};
+            return {(this->*member->method)(), {}};
+        }
+        if (args.isEmpty())
+            return {EngineResult::ok(), property(member->propertyName)};
+        if (args.size() > 1)
+            return {EngineError::wrongArguments(), {}};
+        const QMetaProperty meta =
+            metaObject()->property(metaObject()->indexOfProperty(member->propertyName));
+        QVariant value;
+        const EngineResult status = EngineValue::toType(args.first(), meta.metaType(), &value);
+        if (!status.isOk())
+            return {namingProperty(status, member->propertyName), {}};
+        setProperty(member->propertyName, value);
+        return {EngineResult::ok(), {}};
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QObject;
+class QPEngine;
+
+#if defined(QUILPRN_LIBRARY)
+#define QUILPRN_EXPORT Q_DECL_EXPORT
+#else
+#define QUILPRN_EXPORT Q_DECL_IMPORT
+#endif
+
+// What the Quilprn library exports to a host that loads it.
+extern "C" {
+
+// A new control with its default properties; the host owns it (or its parent does).
+QUILPRN_EXPORT QPEngine *QuilprnCreateEngine(QObject *parent);
+
+// Controls alive in this process: the library may be unloaded when none is.
+QUILPRN_EXPORT int QuilprnLiveInstances();
+
+}
