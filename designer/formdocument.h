@@ -1,0 +1,109 @@
+#pragma once
+
+#include "element.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QVariantList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The outcome of an edit: done, or refused with an Italian reason and nothing changed.
+struct EditResult
+{
+    bool ok = false;
+    QString message;
+    ElementRef element; // the element created or changed
+
+    static EditResult done(ElementRef element = {}) { return {true, {}, element}; }
+    static EditResult refused(const QString &message) { return {false, message, {}}; }
+};
+
+// A designed form as plain data: the header fields, the sheet's size, the three element arrays
+// with their templates, the z-order of the elements and the selection. Widgets draw it.
+class FormDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The font name of the document window, which the insert commands send.
+    static inline const QString DocumentFontName = QStringLiteral("MS Sans Serif");
+    // Guides are 0.3 mm thick.
+    static constexpr double GuideThickness = 0.3;
+    // Element operation codes; any code but Create changes an element.
+    static constexpr int Create = 3;
+    static constexpr int Change = 2;
+
+    using CaptionMeasurer = std::function<QSizeF(const Element &)>; // millimetres
+
+    explicit FormDocument(QObject *parent = nullptr);
+
+    // Header fields.
+    QString ModuleTitle;
+    QString ModuleAuthor;
+    QString ModuleNotes;
+    QString ModulePassword; // as read from a file; nothing else uses it
+    QString SecurityInfo;   // likewise
+    std::int16_t PageWidth = 0;  // twips, as read from a file; the sheet is not resized from it
+    std::int16_t PageHeight = 0;
+    std::int16_t MarginTop = 0;  // millimetres
+    std::int16_t MarginLeft = 0;
+
+    // The sheet's outer size in twips: 794 x 1123 pixels unless "Size" changed it.
+    int sheetWidthTwips() const { return m_sheetWidthTwips; }
+    int sheetHeightTwips() const { return m_sheetHeightTwips; }
+    void setSheetSize(int widthTwips, int heightTwips);
+
+    const ElementList &lbl_Campo() const { return m_campo; }
+    const ElementList &lbl_hGuide() const { return m_hGuide; }
+    const ElementList &lbl_vGuide() const { return m_vGuide; }
+    const ElementList &list(ElementArray array) const;
+
+    bool contains(ElementRef ref) const;
+    // The element, or its array's template when there is none at that index.
+    const Element &element(ElementRef ref) const;
+    // Every element but the templates, from the back of the sheet to the front.
+    const std::vector<ElementRef> &zOrder() const { return m_zOrder; }
+
+    // The selected element; the text template when nothing is selected.
+    ElementRef SourceID() const { return m_sourceId; }
+    void setSourceID(ElementRef ref);
+
+    // Creates (iOperation 3, at the lowest free index of the kind's array) or changes (the index
+    // in slot 13) one element from a list of at least 21 values. A list with a value that does
+    // not convert, an unknown kind or a missing element changes nothing.
+    EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
+
+    // "Info": title, author, notes. "Size": sheet width and height in twips, MarginTop and
+    // MarginLeft in millimetres. Any other type does nothing. A value that does not convert
+    // changes nothing.
+    EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
+
+    // Deletes one element; templates cannot be deleted. The selection returns to the template
+    // when it was the deleted element.
+    bool deleteElement(ElementRef ref);
+
+    // Lets tests and other front ends size text elements their own way.
+    void setCaptionMeasurer(CaptionMeasurer measurer);
+
+signals:
+    // Anything drawn changed: an element, the z-order, the selection or the sheet.
+    void changed();
+
+private:
+    ElementList &mutableList(ElementArray array);
+    EditResult apply(Element &element, ElementArray array, const QVariantList &vValue) const;
+    void placeInZOrder(ElementRef ref, bool front);
+
+    ElementList m_campo;
+    ElementList m_hGuide;
+    ElementList m_vGuide;
+    std::vector<ElementRef> m_zOrder;
+    ElementRef m_sourceId;
+    int m_sheetWidthTwips;
+    int m_sheetHeightTwips;
+    CaptionMeasurer m_measure;
+};

@@ -1,0 +1,89 @@
+#include "insertlists.h"
+
+#include "element.h"
+#include "elementproperties.h"
+#include "formdocument.h"
+#include "runtimecolor.h"
+
+#include <cstdint>
+
+namespace InsertLists {
+
+namespace {
+
+using ElementProperties::KeepMarker;
+
+// Integers go as 16-bit, colours as 32-bit values, flags as Booleans, the rest as texts.
+QVariant integer(int value) { return QVariant::fromValue(std::int16_t(value)); }
+QVariant colour(std::int32_t value) { return QVariant::fromValue(value); }
+
+struct Texts
+{
+    QVariant backColor;
+    QVariant backStyle;
+    QVariant caption;
+    QVariant dataField;
+    QVariant left;
+    QString tag;
+    QString toolTip;
+};
+
+QVariantList build(const Texts &t)
+{
+    return {
+        integer(0),                        // Alignment
+        t.backColor,                       // BackColor
+        t.backStyle,                       // BackStyle
+        t.caption,                         // Caption
+        t.dataField,                       // DataField
+        FormDocument::DocumentFontName,    // FontName
+        false,                             // FontBold
+        false,                             // FontItalic
+        integer(8),                        // FontSize
+        false,                             // FontStrikethru
+        false,                             // FontUnderline
+        colour(RuntimeColor::WindowText),  // ForeColor
+        KeepMarker,                        // Height
+        KeepMarker,                        // Index
+        t.left,                            // Left
+        KeepMarker,                        // Picture
+        t.tag,                             // Tag
+        t.toolTip,                         // ToolTipText
+        integer(0),                        // Top
+        true,                              // Visible
+        KeepMarker,                        // Width
+    };
+}
+
+QVariantList guide(const QString &tag, const QString &toolTip)
+{
+    return build({colour(RuntimeColor::Cyan), KeepMarker, KeepMarker, KeepMarker, KeepMarker, tag,
+                  toolTip});
+}
+
+} // namespace
+
+QVariantList dataField(const QString &bindingKey, const QString &dataField)
+{
+    return build({colour(RuntimeColor::WindowBackground), integer(0), bindingKey, dataField,
+                  integer(0), ElementKind::DataField, bindingKey});
+}
+
+QVariantList freeText(const QString &toolText)
+{
+    const QString caption = QStringLiteral("Campo Libero");
+    return build({colour(RuntimeColor::WindowBackground), integer(0), caption, toolText, integer(0),
+                  ElementKind::FreeText, caption});
+}
+
+QVariantList horizontalGuide()
+{
+    return guide(ElementKind::HorizontalGuide, QStringLiteral("Guida Orizzontale"));
+}
+
+QVariantList verticalGuide()
+{
+    return guide(ElementKind::VerticalGuide, QStringLiteral("Guida Verticale"));
+}
+
+} // namespace InsertLists

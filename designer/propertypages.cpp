@@ -1,0 +1,47 @@
+#include "propertypages.h"
+
+#include "formdocument.h"
+#include "platform/text/runtimenumber.h"
+#include "units.h"
+
+void PropertyPages::showInfo(QWidget *, FormDocument &, const QVariantList &) {}
+void PropertyPages::showPage(QWidget *, FormDocument &, const QVariantList &) {}
+void PropertyPages::showLine(QWidget *, FormDocument &, ElementRef) {}
+void PropertyPages::showText(QWidget *, FormDocument &, ElementRef) {}
+
+namespace {
+
+PropertyPages *g_installed = nullptr;
+
+int wholeMillimetres(int twips)
+{
+    return RuntimeNumber::roundToInteger(twips / Units::TwipsPerMm).value_or(0);
+}
+
+} // namespace
+
+void PropertyPages::install(PropertyPages *pages) { g_installed = pages; }
+
+PropertyPages &PropertyPages::installed()
+{
+    static PropertyPages standIn;
+    return g_installed ? *g_installed : standIn;
+}
+
+void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
+{
+    PropertyPages &pages = PropertyPages::installed();
+    if (sType == QLatin1String("Info")) {
+        pages.showInfo(parent, document,
+                       {document.ModuleTitle, document.ModuleAuthor, document.ModuleNotes});
+    } else if (sType == QLatin1String("Page")) {
+        pages.showPage(parent, document,
+                       {wholeMillimetres(document.sheetWidthTwips()),
+                        wholeMillimetres(document.sheetHeightTwips()), int(document.MarginTop),
+                        int(document.MarginLeft)});
+    } else if (sType == ElementKind::HorizontalGuide || sType == ElementKind::VerticalGuide) {
+        pages.showLine(parent, document, document.SourceID());
+    } else if (sType == ElementKind::DataField || sType == ElementKind::FreeText) {
+        pages.showText(parent, document, document.SourceID());
+    }
+}

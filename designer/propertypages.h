@@ -1,0 +1,35 @@
+#pragma once
+
+#include "element.h"
+
+#include <QString>
+#include <QVariantList>
+
+class FormDocument;
+class QWidget;
+
+// The property dialogs of the designer. Each is modal and calls the document back on OK
+// (SetObjProperties or SetModProperties). The base class opens nothing: it stands in until the
+// dialogs are installed.
+class PropertyPages
+{
+public:
+    virtual ~PropertyPages() = default;
+
+    // vValue: ModuleTitle, ModuleAuthor, ModuleNotes.
+    virtual void showInfo(QWidget *parent, FormDocument &fForm, const QVariantList &vValue);
+    // vValue: sheet width and height in whole millimetres, MarginTop, MarginLeft.
+    virtual void showPage(QWidget *parent, FormDocument &fForm, const QVariantList &vValue);
+    // cControl: the selected guide.
+    virtual void showLine(QWidget *parent, FormDocument &fForm, ElementRef cControl);
+    // cControl: the selected data field or free text.
+    virtual void showText(QWidget *parent, FormDocument &fForm, ElementRef cControl);
+
+    // The dialogs in use; the installer keeps ownership. nullptr restores the stand-in.
+    static void install(PropertyPages *pages);
+    static PropertyPages &installed();
+};
+
+// Opens the dialog for sType: "Info", "Page", a guide kind or a text kind (the selected element
+// is the one edited). Any other type, "Source" and the empty text included, opens nothing.
+void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType);

@@ -1,0 +1,412 @@
+#include "designer/elementproperties.h"
+#include "designer/formdocument.h"
+#include "designer/insertlists.h"
+#include "designer/propertypages.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ElementProperties;
+
+namespace {
+
+QVariantList withSlot(QVariantList list, int slot, const QVariant &value)
+{
+    list[slot] = value;
+    return list;
+}
+
+QVariantList changeOf(ElementRef ref, const QString &tag, int slot, const QVariant &value)
+{
+    QVariantList list = keepAll();
+    list[Index] = ref.index;
+    list[Tag] = tag;
+    list[slot] = value;
+    return list;
+}
+
+// Records which dialog the routing opened and with what.
+class RecordingPages : public PropertyPages
+{
+public:
+    QString opened;
+    QVariantList values;
+    ElementRef element;
+
+    void showInfo(QWidget *, FormDocument &, const QVariantList &v) override { opened = "Info"; values = v; }
+    void showPage(QWidget *, FormDocument &, const QVariantList &v) override { opened = "Page"; values = v; }
+    void showLine(QWidget *, FormDocument &, ElementRef c) override { opened = "Line"; element = c; }
+    void showText(QWidget *, FormDocument &, ElementRef c) override { opened = "Text"; element = c; }
+};
+
+} // namespace
+
+class TestFormDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertsCreateWithTheirValues();
+    void textElementsKeepTheEngineFont_data();
+    void textElementsKeepTheEngineFont();
+    void guidesSpanTheSheet();
+    void refusedListsCreateNothing_data();
+    void refusedListsCreateNothing();
+    void refusedChangesChangeNothing_data();
+    void refusedChangesChangeNothing();
+    void positionsRoundHalvesToEven_data();
+    void positionsRoundHalvesToEven();
+    void newElementStaysHiddenWithoutVisible();
+    void lowestFreeIndexIsReused();
+    void textSizesToCaptionBeforeHeightAndWidth();
+    void zOrderTextFrontGuidesBack();
+    void templatesCannotBeDeleted();
+    void moduleProperties();
+    void sizeRefusesBadValues_data();
+    void sizeRefusesBadValues();
+    void propertyPagesRouting_data();
+    void propertyPagesRouting();
+};
+
+void TestFormDocument::insertsCreateWithTheirValues()
+{
+    FormDocument document;
+    const EditResult field = document.SetObjProperties(
+        3, InsertLists::dataField("Dati personali - Contatti", "TFESX"));
+    QVERIFY(field.ok);
+    QCOMPARE(field.element, (ElementRef{ElementArray::Campo, 1}));
+    const Element &e = document.element(field.element);
+    QCOMPARE(e.tag, QString("dbLabel"));
+    QCOMPARE(e.caption, QString("Dati personali - Contatti"));
+    QCOMPARE(e.dataField, QString("TFESX"));
+    QCOMPARE(e.toolTipText, QString("Dati personali - Contatti"));
+    QCOMPARE(e.left, 0.0);
+    QCOMPARE(e.top, 0.0);
+    QCOMPARE(e.backColor, std::int32_t(0x80000005));
+    QCOMPARE(e.foreColor, std::int32_t(0x80000008));
+    QCOMPARE(e.backStyle, std::int16_t(0));
+    QCOMPARE(e.fontName, QString("Courier New"));
+    QCOMPARE(e.fontSize, 8.25);
+    QVERIFY(e.visible);
+
+    const EditResult text = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo"));
+    QCOMPARE(text.element, (ElementRef{ElementArray::Campo, 2}));
+    QCOMPARE(document.element(text.element).caption, QString("Campo Libero"));
+    QCOMPARE(document.element(text.element).dataField, QString("Inserisci Testo"));
+    QCOMPARE(document.element(text.element).tag, QString("txtLabel"));
+
+    const EditResult guide = document.SetObjProperties(3, InsertLists::horizontalGuide());
+    QCOMPARE(guide.element, (ElementRef{ElementArray::HGuide, 1}));
+    const Element &g = document.element(guide.element);
+    QCOMPARE(g.backColor, std::int32_t(0xFFFF00));
+    QCOMPARE(g.backStyle, std::int16_t(1)); // kept from the template
+    QCOMPARE(g.toolTipText, QString("Guida Orizzontale"));
+    QCOMPARE(g.fontName, QString("MS Sans Serif"));
+    QCOMPARE(document.SourceID(), ElementRef::none()); // inserting selects nothing
+}
+
+void TestFormDocument::textElementsKeepTheEngineFont_data()
+{
+    QTest::addColumn<QVariant>("name");
+    QTest::addColumn<QVariant>("italic");
+    QTest::addColumn<QVariant>("size");
+    QTest::newRow("values") << QVariant("Arial") << QVariant(1) << QVariant(24);
+    QTest::newRow("keep") << QVariant(KeepMarker) << QVariant(KeepMarker) << QVariant(KeepMarker);
+    // Forced slots are not even read.
+    QTest::newRow("garbage") << QVariant("x") << QVariant("sì") << QVariant("grande");
+}
+
+void TestFormDocument::textElementsKeepTheEngineFont()
+{
+    QFETCH(QVariant, name);
+    QFETCH(QVariant, italic);
+    QFETCH(QVariant, size);
+    FormDocument document;
+    QVariantList list = InsertLists::freeText("Inserisci Testo");
+    list[FontName] = name;
+    list[FontItalic] = italic;
+    list[FontSize] = size;
+    const EditResult result = document.SetObjProperties(3, list);
+    QVERIFY(result.ok);
+    const Element &e = document.element(result.element);
+    QCOMPARE(e.fontName, QString("Courier New"));
+    QCOMPARE(e.fontItalic, false);
+    QCOMPARE(e.fontSize, 8.25);
+
+    // Italic stays off on a change too.
+    QVERIFY(document.SetObjProperties(2, changeOf(result.element, "txtLabel", FontItalic, true)).ok);
+    QCOMPARE(document.element(result.element).fontItalic, false);
+}
+
+void TestFormDocument::guidesSpanTheSheet()
+{
+    FormDocument document;
+    QVariantList h = InsertLists::horizontalGuide();
+    h[Left] = 50;
+    h[Height] = 10;
+    h[Top] = 80;
+    const EditResult hr = document.SetObjProperties(3, h);
+    QVERIFY(hr.ok);
+    const Element &hg = document.element(hr.element);
+    QCOMPARE(hg.left, 0.0);
+    QCOMPARE(hg.top, 80.0);
+    QCOMPARE(hg.height, 0.3);
+    QCOMPARE(hg.width, 11910.0);
+
+    QVariantList v = InsertLists::verticalGuide();
+    v[Left] = 30;
+    v[Top] = 40;
+    v[Width] = 7;
+    const EditResult vr = document.SetObjProperties(3, v);
+    QCOMPARE(vr.element, (ElementRef{ElementArray::VGuide, 1}));
+    const Element &vg = document.element(vr.element);
+    QCOMPARE(vg.left, 30.0);
+    QCOMPARE(vg.top, 0.0);
+    QCOMPARE(vg.width, 0.3);
+    QCOMPARE(vg.height, 16845.0);
+
+    // The fixed geometry holds on every change; FontSize of a guide is applied.
+    QVERIFY(document.SetObjProperties(2, changeOf(hr.element, "hGuide", Left, 12)).ok);
+    QCOMPARE(document.element(hr.element).left, 0.0);
+    QVERIFY(document.SetObjProperties(2, changeOf(vr.element, "vGuide", FontSize, "10")).ok);
+    QCOMPARE(document.element(vr.element).fontSize, 9.75);
+}
+
+void TestFormDocument::refusedListsCreateNothing_data()
+{
+    QTest::addColumn<QVariantList>("list");
+    const QVariantList field = InsertLists::dataField("Dettagli - Codice", "Dettagli - Codice");
+    QTest::newRow("unknown kind") << withSlot(field, Tag, "Etichetta");
+    QTest::newRow("kind differs in case") << withSlot(field, Tag, "DBLabel");
+    QTest::newRow("kind is the template's") << withSlot(field, Tag, "Source");
+    QTest::newRow("kind kept") << withSlot(field, Tag, KeepMarker);
+    QTest::newRow("short list") << field.mid(0, 20);
+    // A value that does not convert, late in the list, leaves no half-built element behind.
+    QTest::newRow("top not a number") << withSlot(field, Top, "dieci");
+    QTest::newRow("left overflows") << withSlot(field, Left, 40000);
+    QTest::newRow("visible empty") << withSlot(field, Visible, "");
+    QTest::newRow("width negative") << withSlot(field, Width, -3);
+    QTest::newRow("alignment 3") << withSlot(field, Alignment, 3);
+    QTest::newRow("colour not a number") << withSlot(field, ForeColor, "rosso");
+}
+
+void TestFormDocument::refusedListsCreateNothing()
+{
+    QFETCH(QVariantList, list);
+    FormDocument document;
+    QSignalSpy changes(&document, &FormDocument::changed);
+    const EditResult result = document.SetObjProperties(3, list);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(document.lbl_Campo().indexes().empty());
+    QVERIFY(document.zOrder().empty());
+    QCOMPARE(changes.count(), 0);
+    // The next good create still takes index 1.
+    QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, 1);
+}
+
+void TestFormDocument::refusedChangesChangeNothing_data()
+{
+    QTest::addColumn<QVariant>("index");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("index kept") << QVariant(KeepMarker) << int(Caption) << QVariant("Nuovo");
+    QTest::newRow("no such index") << QVariant(7) << int(Caption) << QVariant("Nuovo");
+    QTest::newRow("template") << QVariant(0) << int(Caption) << QVariant("Nuovo");
+    QTest::newRow("bad top") << QVariant(1) << int(Top) << QVariant("alto");
+}
+
+void TestFormDocument::refusedChangesChangeNothing()
+{
+    QFETCH(QVariant, index);
+    QFETCH(int, slot);
+    QFETCH(QVariant, value);
+    FormDocument document;
+    const ElementRef ref = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
+    QVariantList list = changeOf(ref, "txtLabel", slot, value);
+    list[Caption] = "Nuovo";   // applied before the failing slot, were it applied at all
+    list[Index] = index;
+    QVERIFY(!document.SetObjProperties(2, list).ok);
+    QCOMPARE(document.element(ref).caption, QString("Campo Libero"));
+    QCOMPARE(document.element(ref).top, 0.0);
+    QCOMPARE(document.lbl_Campo().at(0).caption, QString("Campo di testo"));
+}
+
+void TestFormDocument::positionsRoundHalvesToEven_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("12,6") << QVariant("12,6") << 13.0;
+    QTest::newRow("12,5") << QVariant("12,5") << 12.0;
+    QTest::newRow("13,5") << QVariant("13,5") << 14.0;
+    QTest::newRow("blanks") << QVariant(" 42 ") << 42.0;
+    QTest::newRow("double 2.5") << QVariant(2.5) << 2.0;
+}
+
+void TestFormDocument::positionsRoundHalvesToEven()
+{
+    QFETCH(QVariant, value);
+    QFETCH(double, expected);
+    FormDocument document;
+    QVariantList list = InsertLists::freeText("Inserisci Testo");
+    list[Left] = value;
+    list[Top] = value;
+    list[Height] = value;
+    const Element &e = document.element(document.SetObjProperties(3, list).element);
+    QCOMPARE(e.left, expected);
+    QCOMPARE(e.top, expected);
+    QCOMPARE(e.height, expected);
+}
+
+void TestFormDocument::newElementStaysHiddenWithoutVisible()
+{
+    FormDocument document;
+    const EditResult result =
+        document.SetObjProperties(3, withSlot(InsertLists::freeText("Inserisci Testo"), Visible, KeepMarker));
+    QVERIFY(result.ok);
+    QVERIFY(!document.element(result.element).visible);
+}
+
+void TestFormDocument::lowestFreeIndexIsReused()
+{
+    FormDocument document;
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, i);
+    QVERIFY(document.deleteElement({ElementArray::Campo, 2}));
+    QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, 2);
+    QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, 4);
+    // Each array counts on its own.
+    QCOMPARE(document.SetObjProperties(3, InsertLists::verticalGuide()).element.index, 1);
+}
+
+void TestFormDocument::textSizesToCaptionBeforeHeightAndWidth()
+{
+    FormDocument document;
+    document.setCaptionMeasurer([](const Element &e) { return QSizeF(2.0 * e.caption.size(), 4.0); });
+    QVariantList list = InsertLists::freeText("Inserisci Testo");
+    list[Caption] = "ABCDE";
+    const ElementRef ref = document.SetObjProperties(3, list).element;
+    QCOMPARE(document.element(ref).width, 10.0);
+    QCOMPARE(document.element(ref).height, 4.0);
+
+    list = changeOf(ref, "txtLabel", Caption, "AB");
+    list[Width] = 30;
+    QVERIFY(document.SetObjProperties(2, list).ok);
+    QCOMPARE(document.element(ref).width, 30.0);
+    QCOMPARE(document.element(ref).height, 4.0);
+
+    // Moving does not resize.
+    QVERIFY(document.SetObjProperties(2, changeOf(ref, "txtLabel", Left, 5)).ok);
+    QCOMPARE(document.element(ref).width, 30.0);
+}
+
+void TestFormDocument::zOrderTextFrontGuidesBack()
+{
+    FormDocument document;
+    const ElementRef a = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
+    const ElementRef b = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
+    const ElementRef h = document.SetObjProperties(3, InsertLists::horizontalGuide()).element;
+    QCOMPARE(document.zOrder(), (std::vector<ElementRef>{h, a, b}));
+    QVERIFY(document.SetObjProperties(2, changeOf(a, "txtLabel", FontBold, true)).ok);
+    QCOMPARE(document.zOrder(), (std::vector<ElementRef>{h, b, a}));
+}
+
+void TestFormDocument::templatesCannotBeDeleted()
+{
+    FormDocument document;
+    QVERIFY(!document.deleteElement(ElementRef::none()));
+    QVERIFY(!document.deleteElement({ElementArray::HGuide, 0}));
+    QVERIFY(!document.deleteElement({ElementArray::Campo, 1}));
+    const ElementRef ref = document.SetObjProperties(3, InsertLists::horizontalGuide()).element;
+    document.setSourceID(ref);
+    QVERIFY(document.deleteElement(ref));
+    QCOMPARE(document.SourceID(), ElementRef::none());
+    QCOMPARE(document.element(ElementRef::none()).tag, QString("Source"));
+}
+
+void TestFormDocument::moduleProperties()
+{
+    FormDocument document;
+    QVERIFY(document.SetModProperties("Info", {"Fattura", "Rossi", "Riga 1\r\nRiga 2"}).ok);
+    QCOMPARE(document.ModuleTitle, QString("Fattura"));
+    QCOMPARE(document.ModuleAuthor, QString("Rossi"));
+    QCOMPARE(document.ModuleNotes, QString("Riga 1\r\nRiga 2"));
+
+    QCOMPARE(document.sheetWidthTwips(), 11910);
+    QCOMPARE(document.sheetHeightTwips(), 16845);
+    // What the page dialog sends for 210 x 297 mm: 210 * 56.7 and 297 * 56.7.
+    QVERIFY(document.SetModProperties("Size", {11907.0, 16839.9, "10", "15"}).ok);
+    QCOMPARE(document.sheetWidthTwips(), 11907);
+    QCOMPARE(document.sheetHeightTwips(), 16840);
+    QCOMPARE(document.MarginTop, std::int16_t(10));
+    QCOMPARE(document.MarginLeft, std::int16_t(15));
+
+    QVERIFY(document.SetModProperties("size", {1, 1, 1, 1}).ok); // no such group: nothing
+    QCOMPARE(document.MarginTop, std::int16_t(10));
+}
+
+void TestFormDocument::sizeRefusesBadValues_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::newRow("empty margin") << QVariantList{11907, 16840, "", "15"};
+    QTest::newRow("margin not a number") << QVariantList{11907, 16840, "10", "a"};
+    QTest::newRow("negative margin") << QVariantList{11907, 16840, "-1", "15"};
+    QTest::newRow("width beyond 16 bits") << QVariantList{600 * 56.7, 16840, "10", "15"};
+    QTest::newRow("zero height") << QVariantList{11907, 0, "10", "15"};
+    QTest::newRow("three values") << QVariantList{11907, 16840, "10"};
+}
+
+void TestFormDocument::sizeRefusesBadValues()
+{
+    QFETCH(QVariantList, values);
+    FormDocument document;
+    const EditResult result = document.SetModProperties("Size", values);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.message.isEmpty());
+    QCOMPARE(document.sheetWidthTwips(), 11910);
+    QCOMPARE(document.sheetHeightTwips(), 16845);
+    QCOMPARE(document.MarginTop, std::int16_t(0));
+    QCOMPARE(document.MarginLeft, std::int16_t(0));
+}
+
+void TestFormDocument::propertyPagesRouting_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Info") << "Info" << "Info";
+    QTest::newRow("Page") << "Page" << "Page";
+    QTest::newRow("hGuide") << "hGuide" << "Line";
+    QTest::newRow("vGuide") << "vGuide" << "Line";
+    QTest::newRow("dbLabel") << "dbLabel" << "Text";
+    QTest::newRow("txtLabel") << "txtLabel" << "Text";
+    QTest::newRow("Source") << "Source" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("case") << "info" << "";
+}
+
+void TestFormDocument::propertyPagesRouting()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, opened);
+    FormDocument document;
+    const ElementRef ref = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
+    document.setSourceID(ref);
+    QVERIFY(document.SetModProperties("Info", {"T", "A", "N"}).ok);
+    QVERIFY(document.SetModProperties("Size", {11907, 16840, 10, 15}).ok);
+
+    RecordingPages pages;
+    PropertyPages::install(&pages);
+    ShowPropertyPages(nullptr, document, type);
+    PropertyPages::install(nullptr);
+
+    QCOMPARE(pages.opened, opened);
+    if (opened == "Info")
+        QCOMPARE(pages.values, (QVariantList{"T", "A", "N"}));
+    if (opened == "Page")
+        QCOMPARE(pages.values, (QVariantList{210, 297, 10, 15}));
+    if (opened == "Line" || opened == "Text")
+        QCOMPARE(pages.element, ref);
+}
+
+QTEST_MAIN(TestFormDocument)
+#include "tst_formdocument.moc"
