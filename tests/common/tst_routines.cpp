@@ -1,0 +1,154 @@
+#include "common/app.h"
+#include "common/programmodule.h"
+#include "common/routines.h"
+#include "platform/ui/fakeuiservices.h"
+#include "platform/ui/uiservices.h"
+
+#include <QtTest>
+#include <QTextBrowser>
+
+namespace {
+
+// A desktop on which nothing opens.
+class RefusingShell : public ShellService
+{
+public:
+    QStringList targets;
+    bool open(const QString &target) override
+    {
+        targets << target;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestRoutines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        App::setPath(QString());
+        Common::setModule(Common::formsDesignerModule());
+    }
+
+    void helpTopicNamesFileInProgramFolder_data();
+    void helpTopicNamesFileInProgramFolder();
+    void helpWindowShowsInstalledPages();
+    void missingHelpTopicOrFileIsReported();
+    void shellOpenIsAlwaysTrue();
+    void copyrightNotice();
+    void applicationObject();
+};
+
+void TestRoutines::helpTopicNamesFileInProgramFolder_data()
+{
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("helpFile");
+    QTest::newRow("forms designer contents") << false << 72 << "/opt/quillet/Quillet_2.HLP";
+    QTest::newRow("forms designer no document") << false << 1 << "/opt/quillet/Quillet_2.HLP";
+    QTest::newRow("labels designer") << true << 72 << "/opt/quillet/Stikka.HLP";
+}
+
+void TestRoutines::helpTopicNamesFileInProgramFolder()
+{
+    QFETCH(bool, labels);
+    QFETCH(int, context);
+    App::setPath(QStringLiteral("/opt/quillet"));
+    if (labels)
+        Common::setModule(Common::labelsDesignerModule());
+    FakeUiServices ui;
+
+    Common::ShowHelpTopic(context);
+
+    QCOMPARE(ui.help.calls.size(), 1);
+    QTEST(ui.help.calls[0].helpFile, "helpFile");
+    QCOMPARE(ui.help.calls[0].command, 1);
+    QCOMPARE(ui.help.calls[0].context, context);
+}
+
+// The build puts the pages beside this test as it does beside the programs.
+void TestRoutines::helpWindowShowsInstalledPages()
+{
+    QtHelpService help;
+    FakeMessageBox messages;
+    UiServices::setMessageBox(&messages);
+    UiServices::setHelp(&help);
+    const auto restore = qScopeGuard([] {
+        UiServices::setHelp(nullptr);
+        UiServices::setMessageBox(nullptr);
+    });
+
+    Common::ShowHelpTopic(72);
+    QVERIFY(help.browser());
+    QVERIFY(help.browser()->isVisible());
+    QVERIFY(help.browser()->windowTitle().contains(QStringLiteral("Sommario")));
+
+    Common::ShowHelpTopic(1);
+    QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("non è aperto alcun modulo")));
+    QVERIFY(messages.calls.isEmpty());
+}
+
+void TestRoutines::missingHelpTopicOrFileIsReported()
+{
+    QtHelpService help;
+    FakeMessageBox messages;
+    UiServices::setMessageBox(&messages);
+    UiServices::setHelp(&help);
+    const auto restore = qScopeGuard([] {
+        UiServices::setHelp(nullptr);
+        UiServices::setMessageBox(nullptr);
+    });
+
+    Common::ShowHelpTopic(999);
+    Common::setModule(Common::labelsDesignerModule());  // no pages beside the test
+    Common::ShowHelpTopic(72);
+
+    QVERIFY(!help.browser());
+    QCOMPARE(messages.calls.size(), 2);
+    QCOMPARE(messages.calls[0].text,
+             QStringLiteral("L'argomento 999 non è presente nella guida \"Quillet_2.HLP\"."));
+    QCOMPARE(messages.calls[0].style, 48);
+    QCOMPARE(messages.calls[1].text,
+             QStringLiteral("Impossibile trovare il file della guida \"Stikka.HLP\"."));
+}
+
+void TestRoutines::shellOpenIsAlwaysTrue()
+{
+    RefusingShell shell;
+    UiServices::setShell(&shell);
+    const auto restore = qScopeGuard([] { UiServices::setShell(nullptr); });
+    const QString page = App::webAddress(QStringLiteral("/Italy/tech.asp"));
+    QVERIFY(Common::ShellOpen(nullptr, page));
+    QVERIFY(Common::ShellOpen(nullptr, QStringLiteral("/nessuna/cartella/file.mxt")));
+
+    QCOMPARE(shell.targets, QStringList({page, QStringLiteral("/nessuna/cartella/file.mxt")}));
+    QVERIFY(page.startsWith(QStringLiteral("http")));
+    QVERIFY(page.endsWith(QStringLiteral("/Italy/tech.asp")));
+}
+
+void TestRoutines::copyrightNotice()
+{
+    const QString notice = Common::GetCopyrightNotice();
+    QVERIFY(notice.contains(QStringLiteral("diritto d'autore")));
+    Common::setModule(Common::labelsDesignerModule());
+    QCOMPARE(Common::GetCopyrightNotice(), notice);
+}
+
+void TestRoutines::applicationObject()
+{
+    QCOMPARE(App::versionText(), QStringLiteral(QUIL_PROJECT_VERSION));
+    QCOMPARE(App::versionText(),
+             QStringLiteral("%1.%2.%3").arg(App::major()).arg(App::minor()).arg(App::revision()));
+    QCOMPARE(App::path(), QCoreApplication::applicationDirPath());
+    App::setPath(QStringLiteral("/tmp/altrove"));
+    QCOMPARE(App::path(), QStringLiteral("/tmp/altrove"));
+    App::setTitle(QStringLiteral("Quillet 2"));
+    QCOMPARE(App::title(), QStringLiteral("Quillet 2"));
+}
+
+QTEST_MAIN(TestRoutines)
+#include "tst_routines.moc"
