@@ -1,0 +1,467 @@
+#include "platform/print/pagepainter.h"
+#include "platform/print/printerpagesink.h"
+#include "platform/print/recordingpagesink.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+constexpr qreal PointsPerMm = 72 / 25.4;
+constexpr qreal Tolerance = 0.2 * PointsPerMm; // 0.2 mm on paper, in points
+
+const PrintFont CourierNew8{QStringLiteral("Courier New"), 8, false, false, false, false};
+
+// A word as pdftotext -bbox places it, in points from the page's top-left corner.
+struct PdfWord
+{
+    int page = 0;
+    QString text;
+    qreal xMin = 0;
+    qreal yMin = 0;
+    qreal xMax = 0;
+    qreal yMax = 0;
+};
+
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<PdfWord> pdfWords(const QString &pdf)
+{
+    QList<PdfWord> words;
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}));
+    int page = 0;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            PdfWord word{page, {}, a.value("xMin").toDouble(), a.value("yMin").toDouble(),
+                         a.value("xMax").toDouble(), a.value("yMax").toDouble()};
+            word.text = xml.readElementText();
+            words.append(word);
+        }
+    }
+    return words;
+}
+
+PdfWord findWord(const QList<PdfWord> &words, const QString &text)
+{
+    for (const PdfWord &word : words) {
+        if (word.text == text)
+            return word;
+    }
+    return {};
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The ink of an image: the smallest rectangle holding every non-white pixel.
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QImage paintedImage(const PrintedPage &page, qreal dotsPerInch)
+{
+    const qreal dotsPerMm = dotsPerInch / 25.4;
+    QImage image(qCeil(100 * dotsPerMm), qCeil(60 * dotsPerMm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PagePainter::paintPage(painter, page, dotsPerInch);
+    return image;
+}
+
+} // namespace
+
+class TestPlatformPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void recordingSinkKeepsWhatWasAsked();
+    void textLines_data();
+    void textLines();
+    void paintingFollowsTheResolution_data();
+    void paintingFollowsTheResolution();
+
+    void pdfPlacesTextInMillimetres_data();
+    void pdfPlacesTextInMillimetres();
+    void pdfRightAlignsPaddedAmounts();
+    void pdfKeepsPagesApart();
+    void pdfPrintsLinesOneUnderTheOther_data();
+    void pdfPrintsLinesOneUnderTheOther();
+
+    void emptyDocumentWritesNothing();
+    void abortedJobLeavesOldFile();
+    void unfinishedJobLeavesNoFile();
+    void missingFolderFails();
+    void failedSaveLeavesNoTemporaryFile();
+    void noDefaultPrinterFails();
+
+private:
+    bool writePdf(const QString &path, const QList<PrintedPage> &pages);
+    QTemporaryDir m_folder;
+};
+
+void TestPlatformPrint::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folder.isValid());
+}
+
+// Sends the pages through a PDF sink, as the print run does.
+bool TestPlatformPrint::writePdf(const QString &path, const QList<PrintedPage> &pages)
+{
+    PrinterPageSink sink(path);
+    sink.beginDocument();
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            sink.newPage();
+        for (const PrintedText &text : pages.at(i)) {
+            sink.setFont(text.font);
+            sink.printText(text.xMm, text.yMm, text.text);
+        }
+    }
+    return sink.endDocument();
+}
+
+void TestPlatformPrint::recordingSinkKeepsWhatWasAsked()
+{
+    const PrintFont bold{QStringLiteral("Courier New"), 8, true, false, true, false};
+    RecordingPageSink sink;
+    sink.beginDocument();
+    QVERIFY(sink.pages().isEmpty());
+
+    sink.setFont(CourierNew8);
+    QVERIFY(sink.printText(20, 30, QStringLiteral("Fattura")));
+    sink.setFont(bold);
+    QVERIFY(sink.printText(-5, 12.5, QStringLiteral("Via Roma 1\r\nMilano")));
+    QVERIFY(sink.newPage());
+    QVERIFY(sink.newPage());
+    QVERIFY(sink.printText(0, 0, QStringLiteral("3")));
+    QVERIFY(sink.endDocument());
+
+    const QList<PrintedPage> expected{
+        {{20, 30, CourierNew8, QStringLiteral("Fattura")},
+         {-5, 12.5, bold, QStringLiteral("Via Roma 1\r\nMilano")}},
+        {},
+        {{0, 0, bold, QStringLiteral("3")}},
+    };
+    QCOMPARE(sink.pages(), expected);
+    QCOMPARE(sink.endDocumentCount(), 1);
+    QVERIFY(!sink.isAborted());
+
+    // A new document starts empty; a new page before any text leaves a blank first page.
+    sink.beginDocument();
+    QVERIFY(sink.newPage());
+    sink.abort();
+    QCOMPARE(sink.pages(), (QList<PrintedPage>{{}, {}}));
+    QCOMPARE(sink.endDocumentCount(), 0);
+    QVERIFY(sink.isAborted());
+}
+
+void TestPlatformPrint::textLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("one line") << "Totale" << QStringList{"Totale"};
+    QTest::newRow("crlf") << "Via Roma 1\r\nMilano" << QStringList{"Via Roma 1", "Milano"};
+    QTest::newRow("bare lf") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("final crlf adds a line") << "a\r\n" << QStringList{"a", ""};
+    QTest::newRow("two crlf leave an empty line") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("lone cr stays") << "a\rb" << QStringList{"a\rb"};
+    QTest::newRow("lf cr") << "a\n\rb" << QStringList{"a", "\rb"};
+}
+
+void TestPlatformPrint::textLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(PagePainter::textLines(text), lines);
+}
+
+// The preview paints pages on images of its own resolution, whose logical resolution need
+// not match: positions and advances follow the resolution asked for.
+void TestPlatformPrint::paintingFollowsTheResolution_data()
+{
+    QTest::addColumn<qreal>("dotsPerInch");
+    QTest::addColumn<qreal>("xMm");
+    QTest::addColumn<qreal>("yMm");
+    QTest::newRow("screen") << qreal(96) << qreal(20) << qreal(30);
+    QTest::newRow("twice the screen") << qreal(192) << qreal(10) << qreal(15);
+}
+
+void TestPlatformPrint::paintingFollowsTheResolution()
+{
+    QFETCH(qreal, dotsPerInch);
+    QFETCH(qreal, xMm);
+    QFETCH(qreal, yMm);
+    const qreal dotsPerMm = dotsPerInch / 25.4;
+    const PrintFont font{QStringLiteral("Courier New"), 20, false, false, false, false};
+    const QRect first = inkBox(paintedImage({{xMm, yMm, font, QStringLiteral("M")}}, dotsPerInch));
+    const QRect eleventh =
+        inkBox(paintedImage({{xMm, yMm, font, QStringLiteral("          M")}}, dotsPerInch));
+
+    // The ink of "M" starts a little right of x and below y (ascent above the capitals).
+    QVERIFY2(first.left() >= xMm * dotsPerMm - 1 && first.left() < xMm * dotsPerMm + 1.5 * dotsPerMm,
+             qPrintable(QString::number(first.left())));
+    QVERIFY2(first.top() >= yMm * dotsPerMm - 1 && first.top() < yMm * dotsPerMm + 2 * dotsPerMm,
+             qPrintable(QString::number(first.top())));
+    // Ten advances of 0.6 em at 20 pt: 120 pt, 42.3 mm. Fonts come in whole device pixels
+    // (20 pt at 96 dpi is 27 pixels, not 26.7), hence the 2 % allowed.
+    const qreal tenAdvances = 120 / 72.0 * dotsPerInch;
+    QVERIFY2(qAbs(eleventh.left() - first.left() - tenAdvances) <= 0.02 * tenAdvances,
+             qPrintable(QString::number(eleventh.left() - first.left())));
+    QCOMPARE(eleventh.top(), first.top());
+}
+
+void TestPlatformPrint::pdfPlacesTextInMillimetres_data()
+{
+    QTest::addColumn<qreal>("xMm");
+    QTest::addColumn<qreal>("yMm");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("fontName");
+    QTest::newRow("regular") << qreal(20) << qreal(30) << false << "LiberationMono";
+    QTest::newRow("bold, near the bottom right")
+        << qreal(150.5) << qreal(280) << true << "LiberationMono-Bold";
+    QTest::newRow("paper corner") << qreal(0) << qreal(0) << false << "LiberationMono";
+}
+
+void TestPlatformPrint::pdfPlacesTextInMillimetres()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()
+        || QStandardPaths::findExecutable("pdffonts").isEmpty())
+        QSKIP("poppler-utils are not installed");
+    QFETCH(qreal, xMm);
+    QFETCH(qreal, yMm);
+    QFETCH(bool, bold);
+    QFETCH(QString, fontName);
+
+    PrintFont font = CourierNew8;
+    font.bold = bold;
+    const QString pdf = m_folder.filePath(QStringLiteral("posizione.pdf"));
+    QVERIFY(writePdf(pdf, {{{xMm, yMm, font, QStringLiteral("Imponibile")}}}));
+
+    const PdfWord word = findWord(pdfWords(pdf), QStringLiteral("Imponibile"));
+    QCOMPARE(word.page, 1);
+    QVERIFY2(qAbs(word.xMin - xMm * PointsPerMm) < Tolerance, qPrintable(QString::number(word.xMin)));
+    QVERIFY2(qAbs(word.yMin - yMm * PointsPerMm) < Tolerance, qPrintable(QString::number(word.yMin)));
+    // Ten advances of 0.6 em at 8 pt: 48 pt.
+    QVERIFY2(qAbs(word.xMax - word.xMin - 48) < Tolerance, qPrintable(QString::number(word.xMax)));
+
+    const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
+    const QRegularExpression embedded("^(\\w+\\+)?" + fontName + "\\s",
+                                      QRegularExpression::MultilineOption);
+    QVERIFY2(fonts.contains(embedded), qPrintable(fonts));
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)\\n")),
+             qPrintable(info));
+}
+
+void TestPlatformPrint::pdfRightAlignsPaddedAmounts()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("poppler-utils are not installed");
+    const QString pdf = m_folder.filePath(QStringLiteral("importi.pdf"));
+    QVERIFY(writePdf(pdf, {{{160, 100, CourierNew8, QStringLiteral("     1.234,50")},
+                             {160, 105, CourierNew8, QStringLiteral("           12")}}}));
+
+    const QList<PdfWord> words = pdfWords(pdf);
+    const PdfWord amount = findWord(words, QStringLiteral("1.234,50"));
+    const PdfWord count = findWord(words, QStringLiteral("12"));
+    // Thirteen advances of 0.6 em at 8 pt end 62.4 pt right of 160 mm (453.5 pt).
+    const qreal rightEdge = 160 * PointsPerMm + 62.4;
+    QVERIFY2(qAbs(amount.xMax - rightEdge) < Tolerance, qPrintable(QString::number(amount.xMax)));
+    QVERIFY2(qAbs(count.xMax - rightEdge) < Tolerance, qPrintable(QString::number(count.xMax)));
+    QVERIFY(count.yMin > amount.yMin);
+}
+
+void TestPlatformPrint::pdfKeepsPagesApart()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()
+        || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("poppler-utils are not installed");
+    const QString pdf = m_folder.filePath(QStringLiteral("pagine.pdf"));
+    QVERIFY(writePdf(pdf, {{{10, 10, CourierNew8, QStringLiteral("Uno")}},
+                           {{10, 10, CourierNew8, QStringLiteral("Due")}},
+                           {{10, 10, CourierNew8, QStringLiteral("Tre")}}}));
+
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
+    const QList<PdfWord> words = pdfWords(pdf);
+    QCOMPARE(words.size(), 3);
+    QCOMPARE(findWord(words, QStringLiteral("Uno")).page, 1);
+    QCOMPARE(findWord(words, QStringLiteral("Due")).page, 2);
+    QCOMPARE(findWord(words, QStringLiteral("Tre")).page, 3);
+}
+
+void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QList<int>>("lineOfWord");
+    QTest::newRow("crlf") << "Via Roma\r\nMilano" << QStringList{"Via", "Roma", "Milano"}
+                          << QList<int>{0, 0, 1};
+    QTest::newRow("bare lf") << "Via\nMilano" << QStringList{"Via", "Milano"} << QList<int>{0, 1};
+    QTest::newRow("empty line between") << "Via\r\n\r\nMilano" << QStringList{"Via", "Milano"}
+                                        << QList<int>{0, 2};
+}
+
+void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("poppler-utils are not installed");
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QFETCH(QList<int>, lineOfWord);
+
+    const QString pdf = m_folder.filePath(QStringLiteral("righe.pdf"));
+    QVERIFY(writePdf(pdf, {{{20, 40, CourierNew8, text}}}));
+
+    // Liberation Mono's line is 2320 of 2048 units (ascent 1705, descent 615): 9.06 pt at 8 pt.
+    const qreal lineHeight = 8 * 2320.0 / 2048;
+    const QList<PdfWord> printed = pdfWords(pdf);
+    QCOMPARE(printed.size(), words.size());
+    qreal lineStart = 20 * PointsPerMm;
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        QCOMPARE(printed.at(i).text, words.at(i));
+        QVERIFY2(qAbs(printed.at(i).yMin - (40 * PointsPerMm + lineOfWord.at(i) * lineHeight))
+                     < Tolerance,
+                 qPrintable(QString::number(printed.at(i).yMin)));
+        if (i == 0 || lineOfWord.at(i) != lineOfWord.at(i - 1))
+            QVERIFY2(qAbs(printed.at(i).xMin - lineStart) < Tolerance,
+                     qPrintable(QString::number(printed.at(i).xMin)));
+    }
+}
+
+void TestPlatformPrint::emptyDocumentWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("vuoto.pdf"));
+    PrinterPageSink sink(pdf);
+    sink.beginDocument();
+    sink.setFont(CourierNew8);
+    QVERIFY(sink.endDocument());
+    QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+void TestPlatformPrint::abortedJobLeavesOldFile()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("stampa.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("vecchio");
+    old.close();
+
+    PrinterPageSink sink(pdf);
+    sink.beginDocument();
+    sink.setFont(CourierNew8);
+    QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(sink.newPage());
+    sink.abort();
+    QVERIFY(sink.endDocument());
+
+    QCOMPARE(filesIn(folder.path()), QStringList{"stampa.pdf"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("vecchio"));
+    old.close();
+
+    // The next document replaces the old file whole.
+    sink.beginDocument();
+    QVERIFY(sink.printText(10, 10, QStringLiteral("Due")));
+    QVERIFY(sink.endDocument());
+    QCOMPARE(filesIn(folder.path()), QStringList{"stampa.pdf"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll().startsWith("%PDF-"));
+}
+
+// A run that stops before ending its document (an unreadable form) prints nothing.
+void TestPlatformPrint::unfinishedJobLeavesNoFile()
+{
+    QTemporaryDir folder;
+    {
+        PrinterPageSink sink(folder.filePath(QStringLiteral("stampa.pdf")));
+        sink.beginDocument();
+        QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
+        QVERIFY(sink.newPage());
+    }
+    QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+void TestPlatformPrint::missingFolderFails()
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("manca"));
+    PrinterPageSink sink(missing + QStringLiteral("/stampa.pdf"));
+    sink.beginDocument();
+    QVERIFY(!sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(!sink.endDocument());
+    QCOMPARE(sink.errorString(), QStringLiteral("La cartella \"%1\" non esiste.").arg(missing));
+    QCOMPARE(filesIn(folder.path()), QStringList());
+
+    // Creating the folder later does not revive the failed document, a new one works.
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("manca")));
+    QVERIFY(!sink.printText(10, 10, QStringLiteral("Uno")));
+    sink.beginDocument();
+    QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(sink.endDocument());
+    QCOMPARE(filesIn(missing), QStringList{"stampa.pdf"});
+}
+
+void TestPlatformPrint::failedSaveLeavesNoTemporaryFile()
+{
+    // A folder in the target's place cannot be replaced by the finished file.
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("stampa.pdf/occupata")));
+    PrinterPageSink sink(folder.filePath(QStringLiteral("stampa.pdf")));
+    sink.beginDocument();
+    QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(!sink.endDocument());
+    QCOMPARE(sink.errorString(), QStringLiteral("Impossibile salvare il file \"%1\".")
+                                     .arg(folder.filePath(QStringLiteral("stampa.pdf"))));
+    QCOMPARE(filesIn(folder.path()), QStringList{"stampa.pdf"});
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("stampa.pdf"))).isDir());
+}
+
+void TestPlatformPrint::noDefaultPrinterFails()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer is configured: this test would print on it");
+    PrinterPageSink sink;
+    sink.beginDocument();
+    sink.setFont(CourierNew8);
+    QVERIFY(!sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(!sink.endDocument());
+    QCOMPARE(sink.errorString(), QStringLiteral("Nessuna stampante predefinita è configurata."));
+}
+
+QTEST_MAIN(TestPlatformPrint)
+#include "tst_platformprint.moc"
