@@ -1,0 +1,198 @@
+#include "platform/db/currency.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Wide = __int128;
+
+std::optional<Currency> fromWide(Wide raw)
+{
+    if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return Currency::fromRaw(qint64(raw));
+}
+
+// numerator / denominator rounded half to even; denominator is not 0.
+Wide divideRoundingToEven(Wide numerator, Wide denominator)
+{
+    Wide quotient = numerator / denominator;
+    const Wide remainder = numerator % denominator;
+    if (remainder == 0)
+        return quotient;
+    const Wide twiceRemainder = 2 * (remainder < 0 ? -remainder : remainder);
+    const Wide magnitude = denominator < 0 ? -denominator : denominator;
+    const bool negative = (numerator < 0) != (denominator < 0);
+    if (twiceRemainder > magnitude || (twiceRemainder == magnitude && quotient % 2 != 0))
+        quotient += negative ? -1 : 1;
+    return quotient;
+}
+
+} // namespace
+
+std::optional<Currency> Currency::fromInteger(qint64 units)
+{
+    return fromWide(Wide(units) * Scale);
+}
+
+std::optional<Currency> Currency::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // The default floating-point rounding mode takes halves to the even neighbour.
+    const double scaled = std::nearbyint(value * double(Scale));
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (scaled >= limit || scaled < -limit)
+        return std::nullopt;
+    return fromRaw(qint64(scaled));
+}
+
+std::optional<Currency> Currency::fromText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype pos = 0;
+    bool negative = false;
+    if (pos < trimmed.size() && (trimmed[pos] == u'-' || trimmed[pos] == u'+')) {
+        negative = trimmed[pos] == u'-';
+        ++pos;
+    }
+
+    constexpr Wide wideLimit = Wide(1) << 70; // far beyond the range, so no Wide overflow
+    Wide raw = 0;
+    int digits = 0;
+    for (; pos < trimmed.size() && trimmed[pos].isDigit() && trimmed[pos].unicode() < 128; ++pos) {
+        raw = raw * 10 + (trimmed[pos].unicode() - '0');
+        if (raw > wideLimit)
+            return std::nullopt;
+        ++digits;
+    }
+    raw *= Scale;
+
+    int decimals = 0;
+    int roundingDigit = 0;      // the fifth decimal
+    bool stickyBeyond = false;  // any non-zero digit after the fifth
+    if (pos < trimmed.size() && (trimmed[pos] == u',' || trimmed[pos] == u'.')) {
+        ++pos;
+        Wide place = Scale / 10;
+        for (; pos < trimmed.size() && trimmed[pos].isDigit() && trimmed[pos].unicode() < 128; ++pos) {
+            const int digit = trimmed[pos].unicode() - '0';
+            if (decimals < 4) {
+                raw += digit * place;
+                place /= 10;
+            } else if (decimals == 4) {
+                roundingDigit = digit;
+            } else if (digit != 0) {
+                stickyBeyond = true;
+            }
+            ++decimals;
+            ++digits;
+        }
+    }
+    if (digits == 0 || pos != trimmed.size())
+        return std::nullopt;
+
+    if (roundingDigit > 5 || (roundingDigit == 5 && (stickyBeyond || raw % 2 != 0)))
+        raw += 1;
+    return fromWide(negative ? -raw : raw);
+}
+
+std::optional<Currency> Currency::fromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return fromInteger(value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: {
+        const qulonglong units = value.toULongLong();
+        if (units > qulonglong(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return fromInteger(qint64(units));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    case QMetaType::QString:
+        return fromText(value.toString());
+    default:
+        break;
+    }
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>();
+    return std::nullopt;
+}
+
+double Currency::toDouble() const
+{
+    return double(m_raw) / double(Scale);
+}
+
+QString Currency::toString() const
+{
+    // Through an unsigned magnitude, so the most negative value prints too.
+    const quint64 magnitude = m_raw < 0 ? quint64(0) - quint64(m_raw) : quint64(m_raw);
+    QString text = QString::number(magnitude / Scale);
+    if (const quint64 fraction = magnitude % Scale) {
+        QString decimals = QString::number(fraction).rightJustified(4, u'0');
+        while (decimals.endsWith(u'0'))
+            decimals.chop(1);
+        text += u'.' + decimals;
+    }
+    return m_raw < 0 ? u'-' + text : text;
+}
+
+QVariant Currency::toStorage() const
+{
+    if (m_raw % Scale == 0)
+        return QVariant(qlonglong(m_raw / Scale));
+    const double value = toDouble();
+    if (fromDouble(value) == *this)
+        return QVariant(value);
+    return QVariant(toString());
+}
+
+std::optional<Currency> Currency::added(Currency other) const
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(m_raw, other.m_raw, &sum))
+        return std::nullopt;
+    return fromRaw(sum);
+}
+
+std::optional<Currency> Currency::subtracted(Currency other) const
+{
+    qint64 difference = 0;
+    if (__builtin_sub_overflow(m_raw, other.m_raw, &difference))
+        return std::nullopt;
+    return fromRaw(difference);
+}
+
+std::optional<Currency> Currency::multiplied(Currency factor, qint64 divisor) const
+{
+    if (divisor == 0)
+        return std::nullopt;
+    // Two 64-bit values multiply into at most 127 bits: no overflow in Wide.
+    const Wide product = Wide(m_raw) * Wide(factor.m_raw);
+    return fromWide(divideRoundingToEven(product, Wide(Scale) * Wide(divisor)));
+}
+
+std::optional<Currency> Currency::roundedUpToMultiple(Currency unit) const
+{
+    if (unit.m_raw == 0)
+        return std::nullopt;
+    const Wide value = m_raw;
+    const Wide step = unit.m_raw;
+    if (value % step == 0)
+        return *this;
+    Wide quotient = value / step; // truncated toward zero
+    if ((value < 0) != (step < 0))
+        quotient -= 1;            // rounded down, as the runtime's Int does
+    return fromWide(step * (quotient + 1));
+}

@@ -1,0 +1,319 @@
+#include "platform/db/database.h"
+
+#include "platform/db/sqlitesupport_p.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray sqliteHeader("SQLite format 3\0", 16);
+
+// The checks an open makes before SQLite sees the file: SQLite would take a 0-byte file for
+// an empty database and a missing one as a request to create it.
+bool checkDatabaseFile(const QString &path, DbError *error)
+{
+    if (path.trimmed().isEmpty())
+        return dbFail(error, DbErrorNumber::InvalidPath, path);
+    const QFileInfo info(path);
+    if (info.isDir())
+        return dbFail(error, DbErrorNumber::InvalidPath, path);
+    if (!info.exists())
+        return dbFail(error, DbErrorNumber::FileNotFound, path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return dbFail(error, DbErrorNumber::CannotOpenFile, path);
+    if (file.read(sqliteHeader.size()) != sqliteHeader)
+        return dbFail(error, DbErrorNumber::NotADatabase, path);
+    return true;
+}
+
+sqlite3 *openHandle(const QString &path, int flags, DbError *error)
+{
+    sqlite3 *handle = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        dbFail(error, SqliteSupport::errorFor(handle, rc));
+        sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    return handle;
+}
+
+QVariant literalValue(const QString &expression)
+{
+    QString text = expression.trimmed();
+    while (text.size() >= 2 && text.startsWith(u'(') && text.endsWith(u')'))
+        text = text.mid(1, text.size() - 2).trimmed();
+    if (text.isEmpty() || text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return QVariant();
+    if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\''))
+        return text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    bool ok = false;
+    const qlonglong integer = text.toLongLong(&ok);
+    if (ok)
+        return integer;
+    const double number = text.toDouble(&ok);
+    if (ok)
+        return number;
+    return text;
+}
+
+} // namespace
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(const Database &other) = default;
+Database &Database::operator=(const Database &other) = default;
+
+bool Database::open(const QString &path, OpenMode mode, DbError *error)
+{
+    m_connection.reset();
+    if (!checkDatabaseFile(path, error))
+        return false;
+    // An absolute path, so names such as ":memory:" mean the file.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const int flags = mode == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    sqlite3 *handle = openHandle(absolute, flags, error);
+    if (!handle)
+        return false;
+    auto connection = std::make_shared<DbConnection>();
+    connection->handle = handle;
+    connection->path = absolute;
+    connection->readOnly = mode == ReadOnly || sqlite3_db_readonly(handle, "main") == 1;
+
+    // Reading the schema proves the file is a database and that no one holds it locked.
+    SqliteStatement statement;
+    if (!statement.prepare(handle, QStringLiteral("SELECT count(*) FROM sqlite_schema"), error))
+        return false;
+    if (statement.step(error) != SQLITE_ROW)
+        return false;
+    m_connection = std::move(connection);
+    return true;
+}
+
+bool Database::create(const QString &path, DbError *error)
+{
+    m_connection.reset();
+    if (path.trimmed().isEmpty())
+        return dbFail(error, DbErrorNumber::InvalidPath, path);
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return dbFail(error, DbErrorNumber::DatabaseExists, path);
+    if (!info.absoluteDir().exists())
+        return dbFail(error, DbErrorNumber::InvalidPath, path);
+    // NewOnly claims the name atomically, so a file that appears meanwhile is never reused.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return dbFail(error, QFileInfo::exists(path) ? DbErrorNumber::DatabaseExists
+                                                     : DbErrorNumber::CannotOpenFile,
+                      path);
+    file.close();
+
+    const QString absolute = info.absoluteFilePath();
+    auto connection = std::make_shared<DbConnection>();
+    connection->handle = openHandle(absolute, SQLITE_OPEN_READWRITE, error);
+    connection->path = absolute;
+    // VACUUM writes the header, so the new file is a database even before it has a table.
+    if (!connection->handle
+        || sqlite3_exec(connection->handle, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (connection->handle)
+            dbFail(error, SqliteSupport::errorFor(connection->handle, SQLITE_ERROR));
+        connection.reset();
+        QFile::remove(absolute);
+        return false;
+    }
+    m_connection = std::move(connection);
+    return true;
+}
+
+void Database::close()
+{
+    if (m_connection)
+        m_connection->closeHandle();
+    m_connection.reset();
+}
+
+bool Database::isOpen() const
+{
+    return m_connection && m_connection->handle;
+}
+
+bool Database::isReadOnly() const
+{
+    return isOpen() && m_connection->readOnly;
+}
+
+QString Database::path() const
+{
+    return m_connection ? m_connection->path : QString();
+}
+
+bool Database::execute(const QString &sql, DbError *error)
+{
+    return execute(sql, {}, error);
+}
+
+bool Database::execute(const QString &sql, const QVariantList &params, DbError *error, int *rowsAffected)
+{
+    if (!isOpen())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    SqliteStatement statement;
+    if (!statement.prepare(m_connection->handle, sql, error) || !statement.bind(params, error))
+        return false;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = statement.step(error);
+    if (rc != SQLITE_DONE)
+        return false;
+    if (rowsAffected)
+        *rowsAffected = sqlite3_changes(m_connection->handle);
+    return true;
+}
+
+bool Database::query(const QString &sql, const QVariantList &params, QList<QVariantList> *rows,
+                     DbError *error) const
+{
+    if (!isOpen())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    SqliteStatement statement;
+    if (!statement.prepare(m_connection->handle, sql, error) || !statement.bind(params, error))
+        return false;
+    QList<QVariantList> result;
+    int rc = SQLITE_ROW;
+    while ((rc = statement.step(error)) == SQLITE_ROW) {
+        QVariantList row;
+        for (int column = 0; column < statement.columnCount(); ++column)
+            row.append(statement.column(column));
+        result.append(row);
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    if (rows)
+        *rows = result;
+    return true;
+}
+
+bool Database::executeScript(const QString &sql, DbError *error)
+{
+    if (!isOpen())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    const QByteArray utf8 = sql.normalized(QString::NormalizationForm_C).toUtf8();
+    const int rc = sqlite3_exec(m_connection->handle, utf8.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return dbFail(error, SqliteSupport::errorFor(m_connection->handle, rc));
+    return true;
+}
+
+bool Database::beginTransaction(DbError *error)
+{
+    return execute(QStringLiteral("BEGIN"), error);
+}
+
+bool Database::commit(DbError *error)
+{
+    return execute(QStringLiteral("COMMIT"), error);
+}
+
+bool Database::rollback(DbError *error)
+{
+    return execute(QStringLiteral("ROLLBACK"), error);
+}
+
+bool Database::isInTransaction() const
+{
+    return isOpen() && sqlite3_get_autocommit(m_connection->handle) == 0;
+}
+
+QStringList Database::tableNames(DbError *error) const
+{
+    QList<QVariantList> rows;
+    if (!query(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
+            {}, &rows, error))
+        return {};
+    QStringList names;
+    for (const QVariantList &row : rows)
+        names.append(row.value(0).toString());
+    return names;
+}
+
+QString Database::tableName(const QString &name, DbError *error) const
+{
+    DbError listError;
+    const QStringList names = tableNames(&listError);
+    if (listError.isError()) {
+        dbFail(error, listError);
+        return {};
+    }
+    const QString wanted = SqliteSupport::normalized(name);
+    if (names.contains(wanted))
+        return wanted;
+    for (const QString &candidate : names) {
+        if (SqliteSupport::sameName(candidate, wanted))
+            return candidate;
+    }
+    dbFail(error, DbErrorNumber::TableNotFound, name);
+    return {};
+}
+
+QVariant Database::defaultValue(const QString &table, const QString &field, DbError *error) const
+{
+    const QString stored = tableName(table, error);
+    if (stored.isEmpty())
+        return {};
+    QList<QVariantList> rows;
+    if (!query(
+            QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(?)"), {stored}, &rows, error))
+        return {};
+    for (const QVariantList &row : rows) {
+        if (SqliteSupport::sameName(row.value(0).toString(), field))
+            return literalValue(row.value(1).toString());
+    }
+    dbFail(error, DbErrorNumber::ItemNotFound, field);
+    return {};
+}
+
+QString Database::quoteName(const QString &name)
+{
+    QString quoted = SqliteSupport::normalized(name);
+    quoted.replace(u'"', QLatin1String("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+DbTransaction::DbTransaction(Database &database) : m_database(database) {}
+
+DbTransaction::~DbTransaction()
+{
+    if (m_active)
+        m_database.rollback();
+}
+
+bool DbTransaction::begin(DbError *error)
+{
+    if (m_active)
+        return dbFail(error, DbErrorNumber::InvalidArgument);
+    m_active = m_database.beginTransaction(error);
+    return m_active;
+}
+
+bool DbTransaction::commit(DbError *error)
+{
+    if (!m_active)
+        return dbFail(error, DbErrorNumber::InvalidArgument);
+    if (!m_database.commit(error))
+        return false; // still active: the destructor rolls back
+    m_active = false;
+    return true;
+}
+
+bool DbTransaction::rollback(DbError *error)
+{
+    if (!m_active)
+        return dbFail(error, DbErrorNumber::InvalidArgument);
+    m_active = false;
+    return m_database.rollback(error);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/db/dberror.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+struct DbConnection;
+
+// An open database file. Copies share one connection, as references to one database object
+// do; the connection closes with its last copy or at close(), which also ends every recordset
+// opened through it.
+//
+// Values: a Null reads as an invalid QVariant, an empty text as an empty QString; a column
+// declared CURRENCY reads as Currency, DATE as QDate, DATETIME as QDateTime (stored as ISO
+// text). Values are always bound, never pasted into a statement.
+//
+// Names: tables and fields are looked up as the old engine did, ignoring case for every
+// letter ("UNITÀ" finds "Unità"), after normalising to NFC. Statements given to execute()
+// and query() go to SQLite as they are (NFC-normalised), where only ASCII letters fold.
+class Database
+{
+public:
+    enum OpenMode { ReadWrite, ReadOnly };
+
+    Database();
+    ~Database();
+    Database(const Database &other);
+    Database &operator=(const Database &other);
+
+    // Opens an existing database file; never creates one. A missing or empty path, a
+    // directory, a file that is not a database (a 0-byte file included) or a file held
+    // locked by another program fail with the engine's error number.
+    bool open(const QString &path, OpenMode mode = ReadWrite, DbError *error = nullptr);
+    // Creates a new, empty database file; fails if anything exists at path.
+    bool create(const QString &path, DbError *error = nullptr);
+    void close();
+    bool isOpen() const;
+    bool isReadOnly() const;
+    QString path() const;
+
+    // One statement with positional ("?") parameters, run to its end.
+    bool execute(const QString &sql, DbError *error = nullptr);
+    bool execute(const QString &sql, const QVariantList &params, DbError *error = nullptr,
+                 int *rowsAffected = nullptr);
+    // One statement whose rows are read whole into rows.
+    bool query(const QString &sql, const QVariantList &params, QList<QVariantList> *rows,
+               DbError *error = nullptr) const;
+    // Statements separated by ";", with no parameters, as a schema file holds them.
+    bool executeScript(const QString &sql, DbError *error = nullptr);
+
+    bool beginTransaction(DbError *error = nullptr);
+    bool commit(DbError *error = nullptr);
+    bool rollback(DbError *error = nullptr);
+    bool isInTransaction() const;
+
+    // The stored name of a table, found ignoring case; empty with 3078 when there is none.
+    QString tableName(const QString &name, DbError *error = nullptr) const;
+    QStringList tableNames(DbError *error = nullptr) const;
+    // The field's default value: a number or a text for a literal, the expression's text
+    // for anything else, an invalid QVariant when there is none (or it is NULL).
+    QVariant defaultValue(const QString &table, const QString &field, DbError *error = nullptr) const;
+
+    // Double-quoted identifier for SQLite, embedded quotes doubled.
+    static QString quoteName(const QString &name);
+
+private:
+    friend class TableRecordset;
+    std::shared_ptr<DbConnection> m_connection;
+};
+
+// Rolls back on destruction unless commit() succeeded.
+class DbTransaction
+{
+public:
+    explicit DbTransaction(Database &database);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
+
+    bool begin(DbError *error = nullptr);
+    bool commit(DbError *error = nullptr);
+    bool rollback(DbError *error = nullptr);
+    bool isActive() const { return m_active; }
+
+private:
+    Database &m_database;
+    bool m_active = false;
+};
