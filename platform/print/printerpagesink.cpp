@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <filesystem>
 #include <system_error>
@@ -28,10 +29,29 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// A new empty file beside the target, made with the usual permissions (a QTemporaryFile
+// would leave the finished PDF readable by its owner only).
+bool createPartialFile(const QString &target, QString *partial)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QFile file(QStringLiteral("%1.%2.part")
+                       .arg(target)
+                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            *partial = file.fileName();
+            return true;
+        }
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 PrinterPageSink::PrinterPageSink(const QString &pdfPath)
     : m_pdfPath(pdfPath)
+    , m_toPdf(true)
 {
 }
 
@@ -66,7 +86,7 @@ bool PrinterPageSink::endDocument()
     }
     if (m_document.isEmpty())
         return true;
-    const bool printed = m_pdfPath.isEmpty() ? printOnPrinter() : writePdf();
+    const bool printed = m_toPdf ? writePdf() : printOnPrinter();
     m_document = PrintedDocument();
     return printed;
 }
@@ -82,11 +102,13 @@ bool PrinterPageSink::checkDestination()
         return false;
     if (!m_document.isEmpty())
         return true;
-    if (m_pdfPath.isEmpty()) {
+    if (!m_toPdf) {
         if (QPrinterInfo::defaultPrinter().isNull())
             return fail(QStringLiteral("Nessuna stampante predefinita è configurata."));
         return true;
     }
+    if (m_pdfPath.isEmpty())
+        return fail(QStringLiteral("Non è indicato il file in cui stampare."));
     const QFileInfo target(m_pdfPath);
     if (!target.absoluteDir().exists())
         return fail(QStringLiteral("La cartella \"%1\" non esiste.")
@@ -106,28 +128,27 @@ bool PrinterPageSink::printOnPrinter()
 
 bool PrinterPageSink::writePdf()
 {
-    const QFileInfo target(m_pdfPath);
-    QTemporaryFile partial(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!partial.open())
+    const QString target = QFileInfo(m_pdfPath).absoluteFilePath();
+    QString partial;
+    if (!createPartialFile(target, &partial))
         return fail(QStringLiteral("Impossibile creare un file nella cartella \"%1\".")
-                        .arg(nativePath(target.absolutePath())));
-    partial.close();
+                        .arg(nativePath(QFileInfo(target).absolutePath())));
+    auto removePartial = qScopeGuard([&partial] { QFile::remove(partial); });
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial.fileName());
+    printer.setOutputFileName(partial);
     setUpPage(printer);
     if (!paintDocument(printer))
         return false;
 
     // QFile::rename never replaces an existing file; the system call does, in one step.
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(partial.fileName()).toStdString(),
-                            QFile::encodeName(target.absoluteFilePath()).toStdString(), error);
+    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
     if (error)
-        return fail(QStringLiteral("Impossibile salvare il file \"%1\".")
-                        .arg(nativePath(target.absoluteFilePath())));
-    partial.setAutoRemove(false);
+        return fail(QStringLiteral("Impossibile salvare il file \"%1\".").arg(nativePath(target)));
+    removePartial.dismiss();
     return true;
 }
 

@@ -34,6 +34,7 @@ private:
     bool fail(const QString &reason);
 
     QString m_pdfPath;
+    bool m_toPdf = false;
     PrintedDocument m_document;
     QString m_error;
     bool m_failed = false;

@@ -122,7 +122,7 @@ private slots:
     void emptyDocumentWritesNothing();
     void abortedJobLeavesOldFile();
     void unfinishedJobLeavesNoFile();
-    void missingFolderFails();
+    void badPdfTargetFails();
     void failedSaveLeavesNoTemporaryFile();
     void noDefaultPrinterFails();
 
@@ -401,6 +401,11 @@ void TestPlatformPrint::abortedJobLeavesOldFile()
     QCOMPARE(filesIn(folder.path()), QStringList{"stampa.pdf"});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll().startsWith("%PDF-"));
+
+    // With the permissions of any new file, not those of a private temporary one.
+    QFile reference(folder.filePath(QStringLiteral("riferimento")));
+    QVERIFY(reference.open(QIODevice::WriteOnly));
+    QCOMPARE(old.permissions(), reference.permissions());
 }
 
 // A run that stops before ending its document (an unreadable form) prints nothing.
@@ -416,7 +421,7 @@ void TestPlatformPrint::unfinishedJobLeavesNoFile()
     QCOMPARE(filesIn(folder.path()), QStringList());
 }
 
-void TestPlatformPrint::missingFolderFails()
+void TestPlatformPrint::badPdfTargetFails()
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("manca"));
@@ -434,6 +439,12 @@ void TestPlatformPrint::missingFolderFails()
     QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
     QVERIFY(sink.endDocument());
     QCOMPARE(filesIn(missing), QStringList{"stampa.pdf"});
+
+    PrinterPageSink unnamed{QString()};
+    unnamed.beginDocument();
+    QVERIFY(!unnamed.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(!unnamed.endDocument());
+    QCOMPARE(unnamed.errorString(), QStringLiteral("Non è indicato il file in cui stampare."));
 }
 
 void TestPlatformPrint::failedSaveLeavesNoTemporaryFile()
