@@ -17,6 +17,8 @@
 
 namespace {
 
+const QString NoDefaultPrinter = QStringLiteral("Nessuna stampante predefinita è configurata.");
+
 void setUpPage(QPrinter &printer)
 {
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -104,7 +106,7 @@ bool PrinterPageSink::checkDestination()
         return true;
     if (!m_toPdf) {
         if (QPrinterInfo::defaultPrinter().isNull())
-            return fail(QStringLiteral("Nessuna stampante predefinita è configurata."));
+            return fail(NoDefaultPrinter);
         return true;
     }
     if (m_pdfPath.isEmpty())
@@ -120,7 +122,7 @@ bool PrinterPageSink::printOnPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return fail(QStringLiteral("Nessuna stampante predefinita è configurata."));
+        return fail(NoDefaultPrinter);
     QPrinter printer(info, QPrinter::HighResolution);
     setUpPage(printer);
     return paintDocument(printer);

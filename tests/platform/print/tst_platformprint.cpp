@@ -27,8 +27,16 @@ struct PdfWord
     qreal xMin = 0;
     qreal yMin = 0;
     qreal xMax = 0;
-    qreal yMax = 0;
 };
+
+bool havePoppler()
+{
+    for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
 
 QString runTool(const QString &tool, const QStringList &arguments)
 {
@@ -44,15 +52,15 @@ QList<PdfWord> pdfWords(const QString &pdf)
     QList<PdfWord> words;
     QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}));
     int page = 0;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("page")) {
             ++page;
         } else if (xml.name() == QLatin1String("word")) {
             const QXmlStreamAttributes a = xml.attributes();
             PdfWord word{page, {}, a.value("xMin").toDouble(), a.value("yMin").toDouble(),
-                         a.value("xMax").toDouble(), a.value("yMax").toDouble()};
+                         a.value("xMax").toDouble()};
             word.text = xml.readElementText();
             words.append(word);
         }
@@ -257,8 +265,7 @@ void TestPlatformPrint::pdfPlacesTextInMillimetres_data()
 
 void TestPlatformPrint::pdfPlacesTextInMillimetres()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()
-        || QStandardPaths::findExecutable("pdffonts").isEmpty())
+    if (!havePoppler())
         QSKIP("poppler-utils are not installed");
     QFETCH(qreal, xMm);
     QFETCH(qreal, yMm);
@@ -288,7 +295,7 @@ void TestPlatformPrint::pdfPlacesTextInMillimetres()
 
 void TestPlatformPrint::pdfRightAlignsPaddedAmounts()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!havePoppler())
         QSKIP("poppler-utils are not installed");
     const QString pdf = m_folder.filePath(QStringLiteral("importi.pdf"));
     QVERIFY(writePdf(pdf, {{{160, 100, CourierNew8, QStringLiteral("     1.234,50")},
@@ -306,8 +313,7 @@ void TestPlatformPrint::pdfRightAlignsPaddedAmounts()
 
 void TestPlatformPrint::pdfKeepsPagesApart()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()
-        || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!havePoppler())
         QSKIP("poppler-utils are not installed");
     const QString pdf = m_folder.filePath(QStringLiteral("pagine.pdf"));
     QVERIFY(writePdf(pdf, {{{10, 10, CourierNew8, QStringLiteral("Uno")}},
@@ -336,7 +342,7 @@ void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther_data()
 
 void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther()
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!havePoppler())
         QSKIP("poppler-utils are not installed");
     QFETCH(QString, text);
     QFETCH(QStringList, words);
