@@ -119,32 +119,27 @@ int QPEngine::liveInstanceCount()
 
 void QPEngine::SetCopies(qint16 iNewValue)
 {
-    m_Copies = iNewValue;
-    emit propertyChanged(QStringLiteral("Copies"));
+    storeProperty(m_Copies, iNewValue, "Copies");
 }
 
 void QPEngine::SetDatabasePath(const QString &sNewValue)
 {
-    m_DatabasePath = sNewValue;
-    emit propertyChanged(QStringLiteral("DatabasePath"));
+    storeProperty(m_DatabasePath, sNewValue, "DatabasePath");
 }
 
 void QPEngine::SetDestination(qint16 iNewValue)
 {
-    m_Destination = iNewValue;
-    emit propertyChanged(QStringLiteral("Destination"));
+    storeProperty(m_Destination, iNewValue, "Destination");
 }
 
 void QPEngine::SetModuleFile(const QString &sNewValue)
 {
-    m_ModuleFile = sNewValue;
-    emit propertyChanged(QStringLiteral("ModuleFile"));
+    storeProperty(m_ModuleFile, sNewValue, "ModuleFile");
 }
 
 void QPEngine::SetWindowTitle(const QString &sNewValue)
 {
-    m_WindowTitle = sNewValue;
-    emit propertyChanged(QStringLiteral("WindowTitle"));
+    storeProperty(m_WindowTitle, sNewValue, "WindowTitle");
 }
 
 EngineResult QPEngine::InitDataBase()

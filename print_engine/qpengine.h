@@ -86,6 +86,14 @@ signals:
     void propertyChanged(const QString &propertyName);
 
 private:
+    // Every let stores the value as given and tells the container.
+    template <typename T>
+    void storeProperty(T &field, const T &value, const char *name)
+    {
+        field = value;
+        emit propertyChanged(QLatin1String(name));
+    }
+
     EngineResult runPrintJob();
     EngineResult openPreview();
     void showAboutBoxWindow();
