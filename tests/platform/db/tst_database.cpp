@@ -2,50 +2,653 @@
 #include "platform/db/database.h"
 #include "platform/db/printdataschema.h"
 #include "platform/db/tablerecordset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
+
+using DbAction = std::function<bool(Database &, DbError *)>;
+Q_DECLARE_METATYPE(DbAction)
+
+namespace {
+
+// Two articles: one with a Null note, one with an empty one; an index that ignores case.
+const char articlesSchema[] = R"(
+CREATE TABLE "Articoli" (
+    "Codice" TEXT NOT NULL PRIMARY KEY,
+    "Quantità" NUMERIC DEFAULT 0,
+    "Descrizione" TEXT DEFAULT 'nessuna',
+    "Prezzo" CURRENCY DEFAULT 1.5,
+    "Note" TEXT,
+    "Data" DATE
+);
+CREATE INDEX "Per descrizione" ON "Articoli" ("Descrizione" COLLATE NOCASE);
+INSERT INTO "Articoli" VALUES ('B2', 0, 'Dado', 10, '', NULL);
+INSERT INTO "Articoli" VALUES ('A1', 3, 'Vite', 0.25, NULL, '2026-12-12');
+)";
+
+QString errorText(const DbError &error)
+{
+    return QStringLiteral("%1 %2").arg(error.number).arg(error.text);
+}
+
+} // namespace
+
 class TestDatabase : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void smoke()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("p.db");
-        DbError e;
-        QVERIFY2(PrintDataSchema::createDatabase(path, &e), qPrintable(e.text));
-        Database db;
-        QVERIFY2(db.open(path, Database::ReadWrite, &e), qPrintable(e.text));
-        TableRecordset t;
-        QVERIFY2(t.open(db, "totali", &e), qPrintable(e.text));
-        QVERIFY(t.isEof());
-        QVERIFY(t.addNew(&e));
-        QVERIFY2(t.update(&e), qPrintable(e.text));
-        QCOMPARE(t.recordCount(), 1);
-        QVERIFY(t.moveFirst(&e));
-        QCOMPARE(t.value("Totale documento", &e).value<Currency>(), Currency());
-        TableRecordset r;
-        QVERIFY(r.open(db, "Riepiloghi", &e));
-        QVERIFY2(r.setIndex("PrimaryKey", &e), qPrintable(e.text));
-        for (int rate : {22, 10, 4}) {
-            QVERIFY(r.addNew(&e));
-            QVERIFY(r.setValue("Aliquota IVA", rate, &e));
-            QVERIFY(r.setValue("Imponibile", QVariant::fromValue(*Currency::fromText("20.15")), &e));
-            QVERIFY2(r.update(&e), qPrintable(e.text));
-        }
-        QVERIFY(r.moveFirst(&e));
-        QCOMPARE(r.value("Aliquota IVA").toInt(), 4);
-        QVERIFY(r.seek({QString("10")}, &e));
-        QVERIFY(!r.noMatch());
-        QCOMPARE(r.value("aliquota iva").toInt(), 10);
-        QCOMPARE(r.value("imponibile").value<Currency>().raw(), 201500);
-        QVERIFY(r.seek({11}, &e));
-        QVERIFY(r.noMatch());
-        e = {};
-        r.value("Imponibile", &e);
-        QCOMPARE(e.number, 3021);
-        QVariant v1 = QVariant(QString(QLatin1String("")));
-        qDebug() << v1.isNull() << QVariant(QString()).isNull();
-    }
+    void init();
+
+    void openRefuses_data();
+    void openRefuses();
+    void openRefusesFileHeldByAnotherProgram();
+    void readOnlyRefusesWrites();
+    void errorNumbers_data();
+    void errorNumbers();
+
+    void nullIsNotEmpty();
+    void namesIgnoreCaseOfEveryLetter();
+    void defaultValues();
+    void typedValues();
+    void moveThroughRecords();
+    void seekOnNamedIndex_data();
+    void seekOnNamedIndex();
+    void editAndAdd();
+    void failedUpdateKeepsBufferAndData();
+    void recordsetHoldsNoLock();
+    void closedDatabaseEndsRecordsets();
+
+    void transactionRolledBackLeavesData();
+    void transactionCommitted();
+
+    void printDataDatabase();
+    void printDataDatabaseRefusesExistingFile();
+
+private:
+    Database articles(DbError *error = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void TestDatabase::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+Database TestDatabase::articles(DbError *error)
+{
+    const QString path = m_dir->filePath(QStringLiteral("articoli.db"));
+    Database database;
+    if (!QFile::exists(path)) {
+        if (!database.create(path, error) || !database.executeScript(QString::fromUtf8(articlesSchema), error))
+            return {};
+        database.close();
+    }
+    database.open(path, Database::ReadWrite, error);
+    return database;
+}
+
+void TestDatabase::openRefuses_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents"); // written first unless null
+    QTest::addColumn<int>("number");
+    QTest::newRow("empty path") << QString() << QByteArray() << 3044;
+    QTest::newRow("blank path") << QStringLiteral(" ") << QByteArray() << 3044;
+    QTest::newRow("missing file") << QStringLiteral("manca.db") << QByteArray() << 3024;
+    QTest::newRow("directory") << QStringLiteral(".") << QByteArray() << 3044;
+    QTest::newRow("0-byte file") << QStringLiteral("vuoto.db") << QByteArray("") << 3343;
+    QTest::newRow("text file") << QStringLiteral("testo.db") << QByteArray("Non sono un archivio.\r\n") << 3343;
+    QTest::newRow("header only") << QStringLiteral("rotto.db")
+                                 << QByteArray("SQLite format 3\0", 16) + QByteArray(200, 'x') << 3343;
+}
+
+void TestDatabase::openRefuses()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, number);
+    const QString path = fileName.trimmed().isEmpty() ? fileName : m_dir->filePath(fileName);
+    if (!contents.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    Database database;
+    DbError error;
+    QVERIFY(!database.open(path, Database::ReadWrite, &error));
+    QCOMPARE(error.number, number);
+    QVERIFY(!error.text.isEmpty());
+    QVERIFY(!database.isOpen());
+    // Nothing was created or written.
+    if (contents.isNull() && fileName != QLatin1String("."))
+        QVERIFY(!QFile::exists(path) || path.trimmed().isEmpty());
+    else if (!contents.isNull())
+        QCOMPARE(QFileInfo(path).size(), qint64(contents.size()));
+}
+
+void TestDatabase::openRefusesFileHeldByAnotherProgram()
+{
+    DbError error;
+    Database holder = articles(&error);
+    QVERIFY2(holder.isOpen(), qPrintable(errorText(error)));
+    QVERIFY(holder.execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), &error));
+    QVERIFY(holder.execute(QStringLiteral("BEGIN EXCLUSIVE"), &error));
+
+    Database other;
+    QVERIFY(!other.open(holder.path(), Database::ReadWrite, &error));
+    QCOMPARE(error.number, 3356);
+}
+
+void TestDatabase::readOnlyRefusesWrites()
+{
+    DbError error;
+    QVERIFY(articles(&error).isOpen());
+    Database database;
+    QVERIFY(database.open(m_dir->filePath(QStringLiteral("articoli.db")), Database::ReadOnly, &error));
+    QVERIFY(database.isReadOnly());
+
+    QVERIFY(!database.execute(QStringLiteral("DELETE FROM [Articoli]"), &error));
+    QCOMPARE(error.number, 3027);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Descrizione"), QStringLiteral("Bullone"), &error));
+    error = {};
+    QVERIFY(!recordset.update(&error));
+    QCOMPARE(error.number, 3027);
+
+    QList<QVariantList> rows;
+    QVERIFY(database.query(QStringLiteral("SELECT count(*) FROM Articoli WHERE Descrizione = 'Bullone'"), {},
+                           &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{qlonglong(0)}}));
+    QCOMPARE(recordset.recordCount(), 2);
+}
+
+void TestDatabase::errorNumbers_data()
+{
+    QTest::addColumn<DbAction>("action");
+    QTest::addColumn<int>("number");
+    const auto onTable = [](std::function<bool(TableRecordset &, DbError *)> step) {
+        return DbAction([step](Database &database, DbError *error) {
+            TableRecordset recordset;
+            return recordset.open(database, QStringLiteral("Articoli"), error) && step(recordset, error);
+        });
+    };
+
+    QTest::newRow("execute on missing table") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("DELETE FROM [Tabella Colori]"), e);
+    }) << 3078;
+    QTest::newRow("drop missing table") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("DROP TABLE [Tabella Colori]"), e);
+    }) << 3376;
+    QTest::newRow("open missing table") << DbAction([](Database &db, DbError *e) {
+        return TableRecordset().open(db, QStringLiteral("Tabella Colori"), e);
+    }) << 3078;
+    QTest::newRow("duplicate key by statement") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("INSERT INTO Articoli (Codice) VALUES (?)"), {QStringLiteral("A1")}, e);
+    }) << 3022;
+    QTest::newRow("duplicate key by recordset") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.addNew(e) && rs.setValue(QStringLiteral("Codice"), QStringLiteral("B2"), e) && rs.update(e);
+    }) << 3022;
+    QTest::newRow("Null in required field") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.addNew(e) && rs.update(e);
+    }) << 3314;
+    QTest::newRow("unknown field read") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.value(QStringLiteral("Colore"), e).isValid() || e->number == 0;
+    }) << 3265;
+    QTest::newRow("unknown field position") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.edit(e) && rs.setValue(6, 1, e);
+    }) << 3265;
+    QTest::newRow("unknown field default") << onTable([](TableRecordset &rs, DbError *e) {
+        rs.defaultValue(QStringLiteral("Colore"), e);
+        return e->number == 0;
+    }) << 3265;
+    QTest::newRow("unknown field in statement") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("DELETE FROM Articoli WHERE Colore = 1"), e);
+    }) << 3061;
+    QTest::newRow("seek with no index") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.seek({QStringLiteral("A1")}, e);
+    }) << 3019;
+    QTest::newRow("unknown index") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.setIndex(QStringLiteral("Per colore"), e);
+    }) << 3015;
+    QTest::newRow("more keys than index fields") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.setIndex(QStringLiteral("PrimaryKey"), e) && rs.seek({1, 2}, e);
+    }) << 3001;
+    QTest::newRow("set value with no edit") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.setValue(QStringLiteral("Note"), QStringLiteral("x"), e);
+    }) << 3020;
+    QTest::newRow("update with no edit") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.update(e);
+    }) << 3020;
+    QTest::newRow("move past the end") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.moveLast(e) && rs.moveNext(e) && rs.moveNext(e);
+    }) << 3021;
+    QTest::newRow("move before the start") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.movePrevious(e) && rs.movePrevious(e);
+    }) << 3021;
+    QTest::newRow("edit at the end") << onTable([](TableRecordset &rs, DbError *e) {
+        return rs.moveLast(e) && rs.moveNext(e) && rs.edit(e);
+    }) << 3021;
+    QTest::newRow("text after the statement") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("DELETE FROM Articoli; DROP TABLE Articoli"), e);
+    }) << 3142;
+    QTest::newRow("too few parameters") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("DELETE FROM Articoli WHERE Codice = ?"), e);
+    }) << 3061;
+    QTest::newRow("no statement") << DbAction([](Database &db, DbError *e) {
+        return db.execute(QStringLiteral("  "), e);
+    }) << 3129;
+}
+
+void TestDatabase::errorNumbers()
+{
+    QFETCH(DbAction, action);
+    QFETCH(int, number);
+    DbError error;
+    Database database = articles(&error);
+    QVERIFY2(database.isOpen(), qPrintable(errorText(error)));
+
+    QVERIFY(!action(database, &error));
+    QCOMPARE(error.number, number);
+    QVERIFY(!error.text.isEmpty());
+
+    // A failing statement or update changes nothing.
+    QList<QVariantList> rows;
+    QVERIFY(database.query(QStringLiteral("SELECT Codice FROM Articoli ORDER BY Codice"), {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}, {QStringLiteral("B2")}}));
+}
+
+void TestDatabase::nullIsNotEmpty()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.setIndex(QStringLiteral("PrimaryKey"), &error));
+
+    QCOMPARE(recordset.value(QStringLiteral("Codice")).toString(), QStringLiteral("A1"));
+    QVERIFY(!recordset.value(QStringLiteral("Note")).isValid());
+    QVERIFY(recordset.moveNext(&error));
+    const QVariant empty = recordset.value(QStringLiteral("Note"), &error);
+    QVERIFY(empty.isValid());
+    QCOMPARE(empty.metaType(), QMetaType::fromType<QString>());
+    QVERIFY(empty.toString().isEmpty());
+
+    // Written back, each stays what it was: Null as NULL, empty text as ''.
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Note"), QVariant(), &error));
+    QVERIFY(recordset.setValue(QStringLiteral("Descrizione"), QString(), &error));
+    QVERIFY2(recordset.update(&error), qPrintable(errorText(error)));
+    QList<QVariantList> rows;
+    QVERIFY(database.query(QStringLiteral("SELECT typeof(Note), typeof(Descrizione), Descrizione FROM Articoli "
+                                          "WHERE Codice = ?"),
+                           {QStringLiteral("B2")}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("null"), QStringLiteral("text"), QString()}}));
+}
+
+void TestDatabase::namesIgnoreCaseOfEveryLetter()
+{
+    DbError error;
+    Database database = articles(&error);
+    const QString decomposed = QStringLiteral("QUANTITA\u0300"); // À as A + combining grave
+
+    TableRecordset recordset;
+    QVERIFY2(recordset.open(database, QStringLiteral("ARTICOLI"), &error), qPrintable(errorText(error)));
+    QCOMPARE(recordset.tableName(), QStringLiteral("Articoli"));
+    QVERIFY(recordset.setIndex(QStringLiteral("primarykey"), &error));
+    QCOMPARE(recordset.value(QStringLiteral("Quantità"), &error), QVariant(qlonglong(3)));
+    QCOMPARE(recordset.value(QStringLiteral("QUANTITÀ"), &error), QVariant(qlonglong(3)));
+    QCOMPARE(recordset.value(decomposed, &error), QVariant(qlonglong(3)));
+    QCOMPARE(recordset.fieldNames().at(1), QStringLiteral("Quantità"));
+    QCOMPARE(database.defaultValue(QStringLiteral("articoli"), decomposed, &error), QVariant(qlonglong(0)));
+
+    // Statements reach the field by its stored name, whatever the normal form.
+    QVERIFY2(database.execute(QStringLiteral("UPDATE Articoli SET [Quantita\u0300] = 4 WHERE Codice = 'A1'"), &error),
+             qPrintable(errorText(error)));
+    QVERIFY(recordset.moveFirst(&error));
+    QCOMPARE(recordset.value(1, &error), QVariant(qlonglong(4)));
+}
+
+void TestDatabase::defaultValues()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+
+    QCOMPARE(recordset.defaultValue(QStringLiteral("Descrizione"), &error), QVariant(QStringLiteral("nessuna")));
+    QCOMPARE(recordset.defaultValue(QStringLiteral("Prezzo"), &error), QVariant::fromValue(Currency::fromRaw(15000)));
+    QVERIFY(!recordset.defaultValue(QStringLiteral("Note"), &error).isValid());
+    QCOMPARE(error.number, 0);
+
+    // A new record shows the defaults and, updated with only its key set, stores them.
+    QVERIFY(recordset.addNew(&error));
+    QCOMPARE(recordset.value(QStringLiteral("Descrizione"), &error), QVariant(QStringLiteral("nessuna")));
+    QVERIFY(recordset.setValue(QStringLiteral("Codice"), QStringLiteral("C3"), &error));
+    QVERIFY2(recordset.update(&error), qPrintable(errorText(error)));
+    QList<QVariantList> rows;
+    QVERIFY(database.query(QStringLiteral("SELECT Quantità, Descrizione, Prezzo, Note FROM Articoli WHERE Codice = 'C3'"),
+                           {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{qlonglong(0), QStringLiteral("nessuna"),
+                                         QVariant::fromValue(Currency::fromRaw(15000)), QVariant()}}));
+}
+
+void TestDatabase::typedValues()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.setIndex(QStringLiteral("PrimaryKey"), &error));
+    QCOMPARE(recordset.value(QStringLiteral("Data"), &error), QVariant(QDate(2026, 12, 12)));
+    QCOMPARE(recordset.value(QStringLiteral("Prezzo"), &error), QVariant::fromValue(Currency::fromRaw(2500)));
+
+    // An amount column read whatever way it was stored: integer, real or text.
+    QVERIFY(database.execute(QStringLiteral("UPDATE Articoli SET Prezzo = CASE Codice WHEN 'A1' THEN '20,15' "
+                                            "ELSE 20.15 END"),
+                             &error));
+    QList<QVariantList> rows;
+    QVERIFY(database.query(QStringLiteral("SELECT typeof(Prezzo), Prezzo FROM Articoli ORDER BY Codice"), {}, &rows,
+                           &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("text"), QVariant::fromValue(Currency::fromRaw(201500))},
+                                        {QStringLiteral("real"), QVariant::fromValue(Currency::fromRaw(201500))}}));
+
+    // Written as Currency, an amount is stored as a number and reads back exactly.
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Prezzo"), QVariant::fromValue(Currency::fromRaw(123456789)), &error));
+    QVERIFY(recordset.setValue(QStringLiteral("Data"), QDate(2027, 1, 31), &error));
+    QVERIFY(recordset.update(&error));
+    QVERIFY(database.query(QStringLiteral("SELECT typeof(Prezzo), Prezzo, typeof(Data), Data FROM Articoli "
+                                          "WHERE Codice = 'A1'"),
+                           {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("real"), QVariant::fromValue(Currency::fromRaw(123456789)),
+                                         QStringLiteral("text"), QDate(2027, 1, 31)}}));
+}
+
+void TestDatabase::moveThroughRecords()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QCOMPARE(recordset.recordCount(), 2);
+
+    // The table's own order, then the index's.
+    QVERIFY(!recordset.isBof() && !recordset.isEof());
+    QCOMPARE(recordset.value(0).toString(), QStringLiteral("B2"));
+    QVERIFY(recordset.moveNext(&error));
+    QCOMPARE(recordset.value(0).toString(), QStringLiteral("A1"));
+    QVERIFY(recordset.moveNext(&error));
+    QVERIFY(recordset.isEof() && !recordset.isBof());
+    error = {};
+    QVERIFY(!recordset.value(0, &error).isValid());
+    QCOMPARE(error.number, 3021);
+    QVERIFY(recordset.setIndex(QStringLiteral("PrimaryKey"), &error));
+    QCOMPARE(recordset.value(0).toString(), QStringLiteral("A1"));
+    QVERIFY(recordset.moveLast(&error));
+    QCOMPARE(recordset.value(0).toString(), QStringLiteral("B2"));
+    QVERIFY(recordset.movePrevious(&error) && recordset.movePrevious(&error));
+    QVERIFY(recordset.isBof());
+
+    // An empty table is at both ends; moving to its first record is "no current record".
+    QVERIFY(database.execute(QStringLiteral("DELETE FROM Articoli"), &error));
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.isBof() && recordset.isEof());
+    QCOMPARE(recordset.recordCount(), 0);
+    QVERIFY(!recordset.moveFirst(&error));
+    QCOMPARE(error.number, 3021);
+}
+
+void TestDatabase::seekOnNamedIndex_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QVariant>("key");
+    QTest::addColumn<QString>("found"); // empty: no match
+    QTest::newRow("primary key") << "PrimaryKey" << QVariant(QStringLiteral("B2")) << "B2";
+    QTest::newRow("primary key, not there") << "PrimaryKey" << QVariant(QStringLiteral("Z9")) << "";
+    QTest::newRow("index ignoring case") << "Per descrizione" << QVariant(QStringLiteral("VITE")) << "A1";
+    QTest::newRow("index, not there") << "Per descrizione" << QVariant(QStringLiteral("Chiodo")) << "";
+    QTest::newRow("Null key") << "PrimaryKey" << QVariant() << "";
+}
+
+void TestDatabase::seekOnNamedIndex()
+{
+    QFETCH(QString, index);
+    QFETCH(QVariant, key);
+    QFETCH(QString, found);
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY2(recordset.setIndex(index, &error), qPrintable(errorText(error)));
+
+    QVERIFY2(recordset.seek({key}, &error), qPrintable(errorText(error)));
+    QCOMPARE(recordset.noMatch(), found.isEmpty());
+    if (found.isEmpty()) {
+        // No current record: reading fails, and a loop to the end stops.
+        QVERIFY(recordset.isEof());
+        QVERIFY(!recordset.value(QStringLiteral("Codice"), &error).isValid());
+        QCOMPARE(error.number, 3021);
+    } else {
+        QCOMPARE(recordset.value(QStringLiteral("Codice"), &error).toString(), found);
+    }
+}
+
+void TestDatabase::editAndAdd()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.setIndex(QStringLiteral("PrimaryKey"), &error));
+    QVERIFY(recordset.moveLast(&error)); // B2
+
+    // Adding keeps the current record current; the new one takes its place in the index.
+    QVERIFY(recordset.addNew(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Codice"), QStringLiteral("A0"), &error));
+    QVERIFY(recordset.update(&error));
+    QCOMPARE(recordset.recordCount(), 3);
+    QCOMPARE(recordset.value(QStringLiteral("Codice")).toString(), QStringLiteral("B2"));
+    QVERIFY(recordset.moveFirst(&error));
+    QCOMPARE(recordset.value(QStringLiteral("Codice")).toString(), QStringLiteral("A0"));
+
+    // Editing writes only the changed field, and the record stays current.
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Quantità"), 7, &error));
+    QCOMPARE(recordset.value(QStringLiteral("Quantità")), QVariant(7));
+    QVERIFY(recordset.update(&error));
+    QCOMPARE(recordset.value(QStringLiteral("Quantità")), QVariant(qlonglong(7)));
+    QCOMPARE(recordset.value(QStringLiteral("Descrizione")), QVariant(QStringLiteral("nessuna")));
+
+    // A cancelled edit changes nothing.
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Quantità"), 9, &error));
+    recordset.cancelUpdate();
+    QCOMPARE(recordset.value(QStringLiteral("Quantità")), QVariant(qlonglong(7)));
+}
+
+void TestDatabase::failedUpdateKeepsBufferAndData()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.addNew(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Codice"), QStringLiteral("A1"), &error));
+    QVERIFY(!recordset.update(&error));
+    QCOMPARE(error.number, 3022);
+    QCOMPARE(recordset.recordCount(), 2);
+
+    // The new record is still pending and can be mended.
+    QVERIFY(recordset.isEditing());
+    QVERIFY(recordset.setValue(QStringLiteral("Codice"), QStringLiteral("C3"), &error));
+    QVERIFY2(recordset.update(&error), qPrintable(errorText(error)));
+    QCOMPARE(recordset.recordCount(), 3);
+}
+
+void TestDatabase::recordsetHoldsNoLock()
+{
+    DbError error;
+    Database database = articles(&error);
+    TableRecordset recordset;
+    QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+    QVERIFY(recordset.moveNext(&error));
+
+    // Between calls another program can write the file.
+    Database other;
+    QVERIFY(other.open(database.path(), Database::ReadWrite, &error));
+    QVERIFY2(other.execute(QStringLiteral("UPDATE Articoli SET Quantità = 8"), &error), qPrintable(errorText(error)));
+    QVERIFY(recordset.moveFirst(&error));
+    QCOMPARE(recordset.value(QStringLiteral("Quantità")), QVariant(qlonglong(8)));
+
+    // A record deleted meanwhile is reported when it is reached.
+    QVERIFY(other.execute(QStringLiteral("DELETE FROM Articoli WHERE Codice = 'A1'"), &error));
+    QVERIFY(!recordset.moveNext(&error));
+    QCOMPARE(error.number, 3167);
+}
+
+void TestDatabase::closedDatabaseEndsRecordsets()
+{
+    DbError error;
+    Database database = articles(&error);
+    Database copy = database;
+    TableRecordset recordset;
+    QVERIFY(recordset.open(copy, QStringLiteral("Articoli"), &error));
+    database.close();
+
+    QVERIFY(!copy.isOpen());
+    QVERIFY(!recordset.isOpen());
+    QVERIFY(!recordset.moveNext(&error));
+    QCOMPARE(error.number, 3420);
+    error = {};
+    QVERIFY(!copy.execute(QStringLiteral("DELETE FROM Articoli"), &error));
+    QCOMPARE(error.number, 3420);
+}
+
+void TestDatabase::transactionRolledBackLeavesData()
+{
+    DbError error;
+    Database database = articles(&error);
+    {
+        DbTransaction transaction(database);
+        QVERIFY(transaction.begin(&error));
+        QVERIFY(database.execute(QStringLiteral("DELETE FROM [Articoli]"), &error));
+        TableRecordset recordset;
+        QVERIFY(recordset.open(database, QStringLiteral("Articoli"), &error));
+        QVERIFY(recordset.addNew(&error));
+        QVERIFY(recordset.setValue(QStringLiteral("Codice"), QStringLiteral("Z9"), &error));
+        QVERIFY(recordset.update(&error));
+        QVERIFY(database.isInTransaction());
+        // Leaving the scope without commit rolls everything back.
+    }
+    QVERIFY(!database.isInTransaction());
+    QList<QVariantList> rows;
+    QVERIFY(database.query(QStringLiteral("SELECT Codice FROM Articoli ORDER BY Codice"), {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}, {QStringLiteral("B2")}}));
+}
+
+void TestDatabase::transactionCommitted()
+{
+    DbError error;
+    Database database = articles(&error);
+    DbTransaction transaction(database);
+    QVERIFY(transaction.begin(&error));
+    QVERIFY(database.execute(QStringLiteral("DELETE FROM Articoli WHERE Codice = ?"), {QStringLiteral("B2")}, &error));
+    QVERIFY(transaction.commit(&error));
+    QVERIFY(!transaction.isActive());
+
+    Database other;
+    QVERIFY(other.open(database.path(), Database::ReadOnly, &error));
+    QList<QVariantList> rows;
+    QVERIFY(other.query(QStringLiteral("SELECT Codice FROM Articoli"), {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}}));
+}
+
+void TestDatabase::printDataDatabase()
+{
+    const QString path = m_dir->filePath(QStringLiteral("stampa.db"));
+    DbError error;
+    QVERIFY2(PrintDataSchema::createDatabase(path, &error), qPrintable(errorText(error)));
+    Database database;
+    QVERIFY2(database.open(path, Database::ReadWrite, &error), qPrintable(errorText(error)));
+    QCOMPARE(database.tableNames(&error),
+             (QStringList{"Dati personali", "Intestatario", "Documento", "Dettagli", "Riepiloghi", "Totali"}));
+
+    const QStringList party{"Denominazione", "Indirizzo", "Telefono 1", "Telefono 2", "Telefax", "Cellulare",
+                            "Codice Fiscale", "Partita IVA", "Partita IVA IntraCee", "Indirizzo E-Mail",
+                            "Indirizzo Sito Web"};
+    const QList<std::pair<QString, QStringList>> tables{
+        {"Dati personali", party},
+        {"Intestatario", party},
+        {"Documento", {"Tipo", "Numero", "Data di emissione", "Riferimento", "Note"}},
+        {"Dettagli", {"Codice", "Descrizione", "Prezzo unitario", "Quantità", "Imponibile", "Aliquota IVA",
+                      "Imposta", "Totale"}},
+        {"Riepiloghi", {"Aliquota IVA", "Imponibile", "Imposta", "Totale"}},
+        {"Totali", {"Imponibile", "Imposta", "Totale Documento", "Percentuale di sconto", "Sconto", "Acconti",
+                    "Importo dovuto"}},
+    };
+    for (const auto &[table, fields] : tables) {
+        TableRecordset recordset;
+        QVERIFY(recordset.open(database, table, &error));
+        QCOMPARE(recordset.fieldNames(), fields);
+    }
+
+    // A blank record of "Totali" holds 0 in every amount, ready to be added to.
+    TableRecordset totals;
+    QVERIFY(totals.open(database, QStringLiteral("Totali"), &error));
+    QVERIFY(totals.addNew(&error) && totals.update(&error));
+    QVERIFY(totals.moveFirst(&error));
+    for (int field = 0; field < totals.fieldCount(); ++field)
+        QCOMPARE(Currency::fromVariant(totals.value(field)), std::optional<Currency>(Currency()));
+
+    // "Riepiloghi" is keyed on the rate: one record per rate, in the rate's order.
+    TableRecordset summaries;
+    QVERIFY(summaries.open(database, QStringLiteral("Riepiloghi"), &error));
+    QVERIFY(summaries.setIndex(QStringLiteral("PrimaryKey"), &error));
+    for (const QVariant &rate : {QVariant(22), QVariant(10), QVariant(22.0)}) {
+        QVERIFY(summaries.seek({rate}, &error));
+        if (summaries.noMatch()) {
+            QVERIFY(summaries.addNew(&error));
+            QVERIFY(summaries.setValue(QStringLiteral("Aliquota IVA"), rate, &error));
+        } else {
+            QVERIFY(summaries.edit(&error));
+        }
+        const Currency sum = *Currency::fromVariant(summaries.value(QStringLiteral("Imponibile")))
+                                  ->added(*Currency::fromText(QStringLiteral("100,5")));
+        QVERIFY(summaries.setValue(QStringLiteral("Imponibile"), QVariant::fromValue(sum), &error));
+        QVERIFY2(summaries.update(&error), qPrintable(errorText(error)));
+    }
+    QCOMPARE(summaries.recordCount(), 2);
+    QVERIFY(summaries.moveFirst(&error));
+    QCOMPARE(summaries.value(0), QVariant(qlonglong(10)));
+    QCOMPARE(summaries.value(1), QVariant::fromValue(Currency::fromRaw(1005000)));
+    QVERIFY(summaries.moveNext(&error));
+    QCOMPARE(summaries.value(0), QVariant(qlonglong(22)));
+    QCOMPARE(summaries.value(1), QVariant::fromValue(Currency::fromRaw(2010000)));
+}
+
+void TestDatabase::printDataDatabaseRefusesExistingFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("esiste.db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("dati dell'utente");
+    file.close();
+
+    DbError error;
+    QVERIFY(!PrintDataSchema::createDatabase(path, &error));
+    QCOMPARE(error.number, 3204);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("dati dell'utente"));
+}
+
 QTEST_APPLESS_MAIN(TestDatabase)
 #include "tst_database.moc"
