@@ -1,4 +1,5 @@
 #include "platform/text/codepage1252.h"
+#include "platform/text/labelledline.h"
 #include "platform/text/runtimenumber.h"
 #include "platform/text/textfile.h"
 
@@ -24,6 +25,7 @@ private slots:
     void fileRoundTrip();
     void readFailures();
     void failedWriteKeepsOldFile();
+    void labelledLines();
 };
 
 void TestPlatformText::codePageRoundTrip()
@@ -182,6 +184,16 @@ void TestPlatformText::failedWriteKeepsOldFile()
     QVERIFY(QDir(dir.path()).mkdir("cartella"));
     QVERIFY(!TextFile::writeLines(dir.filePath("cartella"), {"a"}, &error));
     QVERIFY(QFileInfo(dir.filePath("cartella")).isDir());
+}
+
+void TestPlatformText::labelledLines()
+{
+    QCOMPARE(LabelledLine::make("Generator Title", "Quillet 2"), QString("Generator Title  : Quillet 2"));
+    QCOMPARE(LabelledLine::make("Generator Author", ""), QString("Generator Author : "));
+    QCOMPARE(LabelledLine::make("Notes", "").size(), 19);
+    QCOMPARE(LabelledLine::value("Caption          :  due blank  "), QString(" due blank  "));
+    QCOMPARE(LabelledLine::value("Free Property 1  : "), QString());
+    QCOMPARE(LabelledLine::value(""), QString());
 }
 
 QTEST_GUILESS_MAIN(TestPlatformText)
