@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <unistd.h>
 
 namespace {
 
@@ -75,7 +78,8 @@ bool Database::open(const QString &path, OpenMode mode, DbError *error)
         return false;
     // An absolute path, so names such as ":memory:" mean the file.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const int flags = mode == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // URI names are for attachReadOnly(); an absolute path never reads as one.
+    const int flags = (mode == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     sqlite3 *handle = openHandle(absolute, flags, error);
     if (!handle)
         return false;
@@ -114,7 +118,7 @@ bool Database::create(const QString &path, DbError *error)
 
     const QString absolute = info.absoluteFilePath();
     auto connection = std::make_shared<DbConnection>();
-    connection->handle = openHandle(absolute, SQLITE_OPEN_READWRITE, error);
+    connection->handle = openHandle(absolute, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, error);
     connection->path = absolute;
     // VACUUM writes the header, so the new file is a database even before it has a table.
     if (!connection->handle
@@ -204,6 +208,69 @@ bool Database::executeScript(const QString &sql, DbError *error)
     const int rc = sqlite3_exec(m_connection->handle, utf8.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return dbFail(error, SqliteSupport::errorFor(m_connection->handle, rc));
+    return true;
+}
+
+bool Database::attachReadOnly(const QString &path, const QString &schemaName, DbError *error)
+{
+    if (!isOpen())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    if (!checkDatabaseFile(path, error))
+        return false;
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    uri.setQuery(QStringLiteral("mode=ro"));
+    if (!execute(QLatin1String("ATTACH DATABASE ? AS ") + quoteName(schemaName),
+                 {uri.toString(QUrl::FullyEncoded)}, error))
+        return false;
+    // Attaching succeeds even on a file that is not readable as a database; reading its
+    // schema tells.
+    DbError readError;
+    if (!query(QLatin1String("SELECT count(*) FROM ") + quoteName(schemaName) + QLatin1String(".sqlite_schema"), {},
+               nullptr, &readError)) {
+        detach(schemaName);
+        return dbFail(error, readError);
+    }
+    return true;
+}
+
+bool Database::detach(const QString &schemaName, DbError *error)
+{
+    return execute(QLatin1String("DETACH DATABASE ") + quoteName(schemaName), error);
+}
+
+bool Database::checkIntegrity(DbError *error) const
+{
+    QList<QVariantList> rows;
+    if (!query(QStringLiteral("PRAGMA main.integrity_check"), {}, &rows, error))
+        return false;
+    if (rows.size() != 1 || rows.first().value(0).toString() != QLatin1String("ok"))
+        return dbFail(error, DbErrorNumber::CorruptDatabase, path());
+    return true;
+}
+
+bool Database::compactInto(const QString &target, DbError *error) const
+{
+    if (!isOpen())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    if (target.trimmed().isEmpty())
+        return dbFail(error, DbErrorNumber::InvalidPath, target);
+    const QFileInfo info(target);
+    if (info.exists() || info.isSymLink())
+        return dbFail(error, DbErrorNumber::DatabaseExists, target);
+    if (isInTransaction())
+        return dbFail(error, DbErrorNumber::ReservedError, QStringLiteral("compattazione durante una transazione"));
+    const QString absolute = info.absoluteFilePath();
+    if (!query(QStringLiteral("VACUUM main INTO ?"), {absolute}, nullptr, error)) {
+        QFile::remove(absolute);
+        return false;
+    }
+    // VACUUM INTO does not flush the new file.
+    QFile file(absolute);
+    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0) {
+        file.close();
+        QFile::remove(absolute);
+        return dbFail(error, DbErrorNumber::CannotOpenFile, absolute);
+    }
     return true;
 }
 

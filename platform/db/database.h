@@ -53,6 +53,16 @@ public:
     // Statements separated by ";", with no parameters, as a schema file holds them.
     bool executeScript(const QString &sql, DbError *error = nullptr);
 
+    // Makes another database file readable, never writable, in statements as
+    // schemaName.table; the file is checked as open() checks it. Not inside a transaction.
+    bool attachReadOnly(const QString &path, const QString &schemaName, DbError *error = nullptr);
+    bool detach(const QString &schemaName, DbError *error = nullptr);
+    // SQLite's integrity check; a file that fails it is damaged (3049).
+    bool checkIntegrity(DbError *error = nullptr) const;
+    // Writes a compacted copy to a new file and flushes it to disk. Refuses an existing
+    // file (3204) and a pending transaction; leaves no file behind when it fails.
+    bool compactInto(const QString &path, DbError *error = nullptr) const;
+
     bool beginTransaction(DbError *error = nullptr);
     bool commit(DbError *error = nullptr);
     bool rollback(DbError *error = nullptr);

@@ -13,6 +13,10 @@ struct ErrorText
 const ErrorText errorTexts[] = {
     {DbErrorNumber::Overflow, "Overflow."},
     {DbErrorNumber::TypeMismatch, "Tipo non corrispondente."},
+    {DbErrorNumber::FileMissing, "File '%1' non trovato."},
+    {DbErrorNumber::FileAlreadyExists, "Il file '%1' esiste già."},
+    {DbErrorNumber::RenameAcrossDrives, "Impossibile rinominare '%1' su un'altra unità."},
+    {DbErrorNumber::FileAccessError, "Errore di accesso al percorso o al file '%1'."},
     {DbErrorNumber::ReservedError, "Errore del motore di database: %1"},
     {DbErrorNumber::InvalidArgument, "Argomento non valido."},
     {DbErrorNumber::IndexNotFound, "'%1' non è un indice di questa tabella."},

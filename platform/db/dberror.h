@@ -21,6 +21,10 @@ namespace DbErrorNumber {
 enum : int {
     Overflow = 6,                   // a value outside the range of its type
     TypeMismatch = 13,              // a value that does not convert
+    FileMissing = 53,               // the runtime's file errors
+    FileAlreadyExists = 58,
+    RenameAcrossDrives = 74,
+    FileAccessError = 75,
     ReservedError = 3000,           // any other failure of the engine
     InvalidArgument = 3001,
     IndexNotFound = 3015,           // not an index of this table

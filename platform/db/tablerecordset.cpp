@@ -329,7 +329,8 @@ bool TableRecordset::isEof() const
 
 bool TableRecordset::moveFirst(DbError *error)
 {
-    if (!d->handle(error))
+    // Moves to an end read the records afresh, so rows that others added meanwhile count.
+    if (!d->loadRowIds(error))
         return false;
     if (d->rowIds.empty())
         return dbFail(error, DbErrorNumber::NoCurrentRecord);
@@ -338,7 +339,7 @@ bool TableRecordset::moveFirst(DbError *error)
 
 bool TableRecordset::moveLast(DbError *error)
 {
-    if (!d->handle(error))
+    if (!d->loadRowIds(error))
         return false;
     if (d->rowIds.empty())
         return dbFail(error, DbErrorNumber::NoCurrentRecord);
@@ -400,6 +401,8 @@ bool TableRecordset::seek(const QVariantList &keys, DbError *error)
         conditions.append(condition + QLatin1String(" IS ?"));
     }
     QList<QVariantList> rows;
+    if (!d->loadRowIds(error))
+        return false;
     if (!d->query(QLatin1String("SELECT ") + d->rowIdName + QLatin1String(" FROM ") + Database::quoteName(d->table)
                       + QLatin1String(" WHERE ") + conditions.join(QLatin1String(" AND ")) + d->orderBy()
                       + QLatin1String(" LIMIT 1"),

@@ -1,5 +1,6 @@
 #include "platform/db/currency.h"
 #include "platform/db/database.h"
+#include "platform/db/dbfile.h"
 #include "platform/db/printdataschema.h"
 #include "platform/db/tablerecordset.h"
 
@@ -67,6 +68,10 @@ private slots:
 
     void printDataDatabase();
     void printDataDatabaseRefusesExistingFile();
+
+    void attachReadOnly();
+    void compactInto();
+    void renameWithoutReplacing();
 
 private:
     Database articles(DbError *error = nullptr);
@@ -509,6 +514,11 @@ void TestDatabase::recordsetHoldsNoLock()
     QVERIFY(recordset.moveFirst(&error));
     QCOMPARE(recordset.value(QStringLiteral("Quantità")), QVariant(qlonglong(8)));
 
+    // Moving to an end reads the records afresh.
+    QVERIFY(other.execute(QStringLiteral("INSERT INTO Articoli (Codice) VALUES ('C3')"), &error));
+    QVERIFY(recordset.moveFirst(&error));
+    QCOMPARE(recordset.recordCount(), 3);
+
     // A record deleted meanwhile is reported when it is reached.
     QVERIFY(other.execute(QStringLiteral("DELETE FROM Articoli WHERE Codice = 'A1'"), &error));
     QVERIFY(!recordset.moveNext(&error));
@@ -648,6 +658,97 @@ void TestDatabase::printDataDatabaseRefusesExistingFile()
     QCOMPARE(error.number, 3204);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("dati dell'utente"));
+}
+
+void TestDatabase::attachReadOnly()
+{
+    DbError error;
+    Database origin = articles(&error);
+    const QString originPath = origin.path();
+    origin.close();
+    const QString destinationPath = m_dir->filePath(QStringLiteral("destinazione.db"));
+    Database destination;
+    QVERIFY(destination.create(destinationPath, &error));
+    QVERIFY(destination.execute(QStringLiteral("CREATE TABLE Articoli (Codice TEXT PRIMARY KEY, Descrizione TEXT)"),
+                                &error));
+
+    QVERIFY2(destination.attachReadOnly(originPath, QStringLiteral("origine"), &error), qPrintable(errorText(error)));
+    QVERIFY(destination.execute(QStringLiteral("INSERT INTO Articoli (Codice, Descrizione) "
+                                               "SELECT Codice, Descrizione FROM origine.Articoli"),
+                                &error));
+    QVERIFY(!destination.execute(QStringLiteral("DELETE FROM origine.Articoli"), &error));
+    QCOMPARE(error.number, 3027);
+    QVERIFY(destination.detach(QStringLiteral("origine"), &error));
+    QList<QVariantList> rows;
+    QVERIFY(destination.query(QStringLiteral("SELECT count(*) FROM Articoli"), {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{qlonglong(2)}}));
+
+    const QString textPath = m_dir->filePath(QStringLiteral("testo.mdb"));
+    QFile text(textPath);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("testo");
+    text.close();
+    QVERIFY(!destination.attachReadOnly(textPath, QStringLiteral("testo"), &error));
+    QCOMPARE(error.number, 3343);
+    QVERIFY(!destination.attachReadOnly(m_dir->filePath(QStringLiteral("manca.db")), QStringLiteral("manca"), &error));
+    QCOMPARE(error.number, 3024);
+}
+
+void TestDatabase::compactInto()
+{
+    DbError error;
+    Database database = articles(&error);
+    QVERIFY(database.checkIntegrity(&error));
+    const QString copyPath = m_dir->filePath(QStringLiteral("compatto.db"));
+    QVERIFY2(database.compactInto(copyPath, &error), qPrintable(errorText(error)));
+
+    Database copy;
+    QVERIFY(copy.open(copyPath, Database::ReadOnly, &error));
+    QVERIFY(copy.checkIntegrity(&error));
+    QList<QVariantList> rows;
+    QVERIFY(copy.query(QStringLiteral("SELECT Codice FROM Articoli ORDER BY Codice"), {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}, {QStringLiteral("B2")}}));
+
+    // An existing file is never replaced, and no compaction runs inside a transaction.
+    const qint64 size = QFileInfo(copyPath).size();
+    QVERIFY(!database.compactInto(copyPath, &error));
+    QCOMPARE(error.number, 3204);
+    QCOMPARE(QFileInfo(copyPath).size(), size);
+    QVERIFY(database.beginTransaction(&error));
+    const QString otherPath = m_dir->filePath(QStringLiteral("altro.db"));
+    error = {};
+    QVERIFY(!database.compactInto(otherPath, &error));
+    QVERIFY(error.isError());
+    QVERIFY(!QFile::exists(otherPath));
+}
+
+void TestDatabase::renameWithoutReplacing()
+{
+    const QString from = m_dir->filePath(QStringLiteral("QTZ2.TMP"));
+    const QString to = m_dir->filePath(QStringLiteral("archivio.mdb"));
+    for (const auto &[path, contents] : {std::pair{from, "nuovo"}, std::pair{to, "vecchio"}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    const auto contentsOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    DbError error;
+    QVERIFY(!DbFile::renameWithoutReplacing(from, to, &error));
+    QCOMPARE(error.number, 58);
+    QCOMPARE(contentsOf(from), QByteArray("nuovo"));
+    QCOMPARE(contentsOf(to), QByteArray("vecchio"));
+
+    QVERIFY(QFile::remove(to));
+    QVERIFY2(DbFile::renameWithoutReplacing(from, to, &error), qPrintable(errorText(error)));
+    QVERIFY(!QFile::exists(from));
+    QCOMPARE(contentsOf(to), QByteArray("nuovo"));
+
+    QVERIFY(!DbFile::renameWithoutReplacing(from, to, &error));
+    QCOMPARE(error.number, 53);
 }
 
 QTEST_APPLESS_MAIN(TestDatabase)
