@@ -79,7 +79,6 @@ public:
     static QString quoteName(const QString &name);
 
 private:
-    friend class TableRecordset;
     std::shared_ptr<DbConnection> m_connection;
 };
 

@@ -20,7 +20,7 @@ struct TableRecordset::Private
 {
     enum class Mode { Browse, Edit, Add };
 
-    std::shared_ptr<DbConnection> connection;
+    Database database; // shares the connection of the database it was opened on
     QString table;
     QStringList fields;
     QStringList types;
@@ -39,7 +39,7 @@ struct TableRecordset::Private
     QVariantList buffer;
     QList<bool> changed;
 
-    sqlite3 *handle(DbError *error) const;
+    bool handle(DbError *error) const;
     int fieldPosition(const QString &name) const;
     bool hasCurrent() const { return position >= 0 && position < qsizetype(rowIds.size()); }
     QString orderBy() const;
@@ -49,40 +49,17 @@ struct TableRecordset::Private
     bool moveTo(qsizetype newPosition, DbError *error);
     bool resolveIndex(const QString &name, QString *storedName, QList<IndexColumn> *columns,
                       DbError *error) const;
-    bool insertBuffer(qint64 *newRowId, DbError *error);
+    bool insertBuffer(DbError *error);
     bool updateBuffer(DbError *error);
-    bool query(const QString &sql, const QVariantList &params, QList<QVariantList> *rows,
-               DbError *error) const;
+    bool query(const QString &sql, const QVariantList &params, QList<QVariantList> *rows, DbError *error) const
+    {
+        return database.query(sql, params, rows, error);
+    }
 };
 
-sqlite3 *TableRecordset::Private::handle(DbError *error) const
+bool TableRecordset::Private::handle(DbError *error) const
 {
-    if (!connection || !connection->handle) {
-        dbFail(error, DbErrorNumber::ObjectInvalid);
-        return nullptr;
-    }
-    return connection->handle;
-}
-
-bool TableRecordset::Private::query(const QString &sql, const QVariantList &params,
-                                    QList<QVariantList> *rows, DbError *error) const
-{
-    sqlite3 *db = handle(error);
-    if (!db)
-        return false;
-    SqliteStatement statement;
-    if (!statement.prepare(db, sql, error) || !statement.bind(params, error))
-        return false;
-    int rc = SQLITE_ROW;
-    while ((rc = statement.step(error)) == SQLITE_ROW) {
-        if (!rows)
-            continue;
-        QVariantList row;
-        for (int column = 0; column < statement.columnCount(); ++column)
-            row.append(statement.column(column));
-        rows->append(row);
-    }
-    return rc == SQLITE_DONE;
+    return database.isOpen() || dbFail(error, DbErrorNumber::ObjectInvalid);
 }
 
 int TableRecordset::Private::fieldPosition(const QString &name) const
@@ -214,7 +191,7 @@ bool TableRecordset::Private::resolveIndex(const QString &name, QString *storedN
     return dbFail(error, DbErrorNumber::IndexNotFound, name);
 }
 
-bool TableRecordset::Private::insertBuffer(qint64 *newRowId, DbError *error)
+bool TableRecordset::Private::insertBuffer(DbError *error)
 {
     QStringList columns;
     QStringList marks;
@@ -232,10 +209,7 @@ bool TableRecordset::Private::insertBuffer(qint64 *newRowId, DbError *error)
     else
         sql += QLatin1String(" (") + columns.join(QLatin1String(", ")) + QLatin1String(") VALUES (")
                + marks.join(QLatin1String(", ")) + u')';
-    if (!query(sql, values, nullptr, error))
-        return false;
-    *newRowId = sqlite3_last_insert_rowid(connection->handle);
-    return true;
+    return database.execute(sql, values, error);
 }
 
 bool TableRecordset::Private::updateBuffer(DbError *error)
@@ -251,14 +225,13 @@ bool TableRecordset::Private::updateBuffer(DbError *error)
     if (assignments.isEmpty())
         return true;
     values.append(rowIds.at(position));
-    if (!query(QLatin1String("UPDATE ") + Database::quoteName(table) + QLatin1String(" SET ")
-                   + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + rowIdName
-                   + QLatin1String(" = ?"),
-               values, nullptr, error))
+    int rowsAffected = 0;
+    if (!database.execute(QLatin1String("UPDATE ") + Database::quoteName(table) + QLatin1String(" SET ")
+                              + assignments.join(QLatin1String(", ")) + QLatin1String(" WHERE ") + rowIdName
+                              + QLatin1String(" = ?"),
+                          values, error, &rowsAffected))
         return false;
-    if (sqlite3_changes(connection->handle) == 0)
-        return dbFail(error, DbErrorNumber::RecordDeleted);
-    return true;
+    return rowsAffected > 0 || dbFail(error, DbErrorNumber::RecordDeleted);
 }
 
 TableRecordset::TableRecordset() : d(std::make_unique<Private>()) {}
@@ -279,7 +252,7 @@ bool TableRecordset::open(const Database &database, const QString &table, DbErro
     d = std::make_unique<Private>();
     if (!database.isOpen())
         return dbFail(error, DbErrorNumber::ObjectInvalid);
-    d->connection = database.m_connection;
+    d->database = database;
     if (!d->loadColumns(database, table, error) || !d->loadRowIds(error) || !d->moveTo(0, error)) {
         d = std::make_unique<Private>();
         return false;
@@ -294,7 +267,7 @@ void TableRecordset::close()
 
 bool TableRecordset::isOpen() const
 {
-    return d && d->connection && d->connection->handle;
+    return d && d->database.isOpen();
 }
 
 QString TableRecordset::tableName() const
@@ -524,8 +497,7 @@ bool TableRecordset::update(DbError *error)
     const bool atEnd = d->position >= qsizetype(d->rowIds.size());
     const qint64 currentRowId = hadCurrent ? d->rowIds.at(d->position) : 0;
     if (d->mode == Private::Mode::Add) {
-        qint64 newRowId = 0;
-        if (!d->insertBuffer(&newRowId, error))
+        if (!d->insertBuffer(error))
             return false;
     } else if (!d->updateBuffer(error)) {
         return false;
