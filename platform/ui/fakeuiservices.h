@@ -33,7 +33,8 @@ public:
     QList<Call> calls;
     QQueue<QString> answers;  // empty: the empty text (cancel)
 
-    QString ask(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString ask(const QString &prompt, const QString &title,
+                const QString &defaultText = QString()) override;
 };
 
 class FakeFileChooser : public FileChooserService

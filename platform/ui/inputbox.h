@@ -15,5 +15,6 @@ public:
 class QtInputBoxService : public InputBoxService
 {
 public:
-    QString ask(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString ask(const QString &prompt, const QString &title,
+                const QString &defaultText = QString()) override;
 };

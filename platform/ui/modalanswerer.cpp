@@ -2,30 +2,78 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
+#include <QQueue>
 #include <QTimer>
 #include <QWidget>
 
-#include <memory>
-
 namespace {
 
-int missedAnswers = 0;
-
-// Polls for the modal window; a single shot would fire before exec() had shown it.
-void poll(const std::shared_ptr<std::function<void(QWidget *)>> &answer,
-          const std::shared_ptr<QElapsedTimer> &clock, QPointer<QWidget> before, int patienceMs)
+struct PendingAnswer
 {
+    std::function<void(QWidget *)> answer;
+    int patienceMs;
+};
+
+struct Answerer
+{
+    QQueue<PendingAnswer> queue;
+    QElapsedTimer headWaiting;       // since the first answer in the queue had its turn
+    QPointer<QWidget> lastAnswered;  // not hidden since its answer: not a new window yet
+    QTimer *timer = nullptr;
+    int missed = 0;
+};
+
+Answerer &answerer()
+{
+    static Answerer instance;
+    return instance;
+}
+
+// Forgets the answered window once it hides, even when it shows again before the next poll.
+class HideWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            if (answerer().lastAnswered == watched)
+                answerer().lastAnswered = nullptr;
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// Polled rather than fired once: the window is not shown yet when the test calls the code.
+void poll()
+{
+    Answerer &a = answerer();
+    if (a.queue.isEmpty()) {
+        a.timer->stop();
+        return;
+    }
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != before && modal->isVisible()) {
-        (*answer)(modal);
+    if (a.lastAnswered != modal)
+        a.lastAnswered = nullptr;
+    if (modal && modal->isVisible() && modal != a.lastAnswered) {
+        const PendingAnswer next = a.queue.dequeue();
+        a.headWaiting.start();
+        a.lastAnswered = modal;
+        modal->installEventFilter(new HideWatcher(modal));
+        next.answer(modal);
         return;
     }
-    if (clock->elapsed() > patienceMs) {
-        ++missedAnswers;
-        return;
+    if (a.headWaiting.elapsed() > a.queue.head().patienceMs) {
+        a.queue.dequeue();
+        a.headWaiting.start();
+        ++a.missed;
     }
-    QTimer::singleShot(10, qApp, [=] { poll(answer, clock, before, patienceMs); });
 }
 
 } // namespace
@@ -34,17 +82,21 @@ namespace ModalAnswerer {
 
 void answerNextModal(std::function<void(QWidget *modal)> answer, int patienceMs)
 {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    // A modal window already open when the answer is set up is not the one it is meant for.
-    QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto shared = std::make_shared<std::function<void(QWidget *)>>(std::move(answer));
-    QTimer::singleShot(0, qApp, [=] { poll(shared, clock, before, patienceMs); });
+    Answerer &a = answerer();
+    if (!a.timer) {
+        a.timer = new QTimer(qApp);
+        a.timer->setInterval(10);
+        QObject::connect(a.timer, &QTimer::timeout, qApp, poll);
+    }
+    if (a.queue.isEmpty())
+        a.headWaiting.start();
+    a.queue.enqueue({std::move(answer), patienceMs});
+    a.timer->start();
 }
 
 int missed()
 {
-    return missedAnswers;
+    return answerer().missed;
 }
 
 } // namespace ModalAnswerer
