@@ -1,11 +1,10 @@
 // The list lookup and the focus highlight of the dialogs' input fields.
 #include "common/routines.h"
 
-#include "platform/ui/systemcolor.h"
-
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -96,8 +95,9 @@ void HighlightField(QWidget *control, int mode)
 {
     if (!control || (mode != 0 && mode != 1))
         return;
+    // The system's tooltip (info) background while focused, its window background after.
     const QColor background =
-        SystemColor::toColor(mode == 0 ? SystemColor::InfoBackground : SystemColor::WindowBackground);
+        QGuiApplication::palette().color(mode == 0 ? QPalette::ToolTipBase : QPalette::Base);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, background);
     auto *combo = qobject_cast<QComboBox *>(control);
