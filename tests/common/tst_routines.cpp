@@ -21,6 +21,23 @@ public:
     }
 };
 
+// The Qt help window, with its messages recorded.
+struct RealHelp
+{
+    QtHelpService help;
+    FakeMessageBox messages;
+    RealHelp()
+    {
+        UiServices::setHelp(&help);
+        UiServices::setMessageBox(&messages);
+    }
+    ~RealHelp()
+    {
+        UiServices::setHelp(nullptr);
+        UiServices::setMessageBox(nullptr);
+    }
+};
+
 } // namespace
 
 class TestRoutines : public QObject
@@ -73,46 +90,32 @@ void TestRoutines::helpTopicNamesFileInProgramFolder()
 // The build puts the pages beside this test as it does beside the programs.
 void TestRoutines::helpWindowShowsInstalledPages()
 {
-    QtHelpService help;
-    FakeMessageBox messages;
-    UiServices::setMessageBox(&messages);
-    UiServices::setHelp(&help);
-    const auto restore = qScopeGuard([] {
-        UiServices::setHelp(nullptr);
-        UiServices::setMessageBox(nullptr);
-    });
+    RealHelp ui;
 
     Common::ShowHelpTopic(72);
-    QVERIFY(help.browser());
-    QVERIFY(help.browser()->isVisible());
-    QVERIFY(help.browser()->windowTitle().contains(QStringLiteral("Sommario")));
+    QVERIFY(ui.help.browser());
+    QVERIFY(ui.help.browser()->isVisible());
+    QVERIFY(ui.help.browser()->windowTitle().contains(QStringLiteral("Sommario")));
 
     Common::ShowHelpTopic(1);
-    QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("non è aperto alcun modulo")));
-    QVERIFY(messages.calls.isEmpty());
+    QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("non è aperto alcun modulo")));
+    QVERIFY(ui.messages.calls.isEmpty());
 }
 
 void TestRoutines::missingHelpTopicOrFileIsReported()
 {
-    QtHelpService help;
-    FakeMessageBox messages;
-    UiServices::setMessageBox(&messages);
-    UiServices::setHelp(&help);
-    const auto restore = qScopeGuard([] {
-        UiServices::setHelp(nullptr);
-        UiServices::setMessageBox(nullptr);
-    });
+    RealHelp ui;
 
     Common::ShowHelpTopic(999);
     Common::setModule(Common::labelsDesignerModule());  // no pages beside the test
     Common::ShowHelpTopic(72);
 
-    QVERIFY(!help.browser());
-    QCOMPARE(messages.calls.size(), 2);
-    QCOMPARE(messages.calls[0].text,
+    QVERIFY(!ui.help.browser());
+    QCOMPARE(ui.messages.calls.size(), 2);
+    QCOMPARE(ui.messages.calls[0].text,
              QStringLiteral("L'argomento 999 non è presente nella guida \"Quillet_2.HLP\"."));
-    QCOMPARE(messages.calls[0].style, 48);
-    QCOMPARE(messages.calls[1].text,
+    QCOMPARE(ui.messages.calls[0].style, 48);
+    QCOMPARE(ui.messages.calls[1].text,
              QStringLiteral("Impossibile trovare il file della guida \"Stikka.HLP\"."));
 }
 
