@@ -45,25 +45,6 @@ sqlite3 *openHandle(const QString &path, int flags, DbError *error)
     return handle;
 }
 
-QVariant literalValue(const QString &expression)
-{
-    QString text = expression.trimmed();
-    while (text.size() >= 2 && text.startsWith(u'(') && text.endsWith(u')'))
-        text = text.mid(1, text.size() - 2).trimmed();
-    if (text.isEmpty() || text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
-        return QVariant();
-    if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\''))
-        return text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-    bool ok = false;
-    const qlonglong integer = text.toLongLong(&ok);
-    if (ok)
-        return integer;
-    const double number = text.toDouble(&ok);
-    if (ok)
-        return number;
-    return text;
-}
-
 } // namespace
 
 Database::Database() = default;
@@ -338,7 +319,7 @@ QVariant Database::defaultValue(const QString &table, const QString &field, DbEr
         return {};
     for (const QVariantList &row : rows) {
         if (SqliteSupport::sameName(row.value(0).toString(), field))
-            return literalValue(row.value(1).toString());
+            return SqliteSupport::defaultLiteral(row.value(1));
     }
     dbFail(error, DbErrorNumber::ItemNotFound, field);
     return {};

@@ -230,6 +230,25 @@ QVariant fromStorage(const QVariant &stored, const QString &declaredType)
     return stored;
 }
 
+QVariant defaultLiteral(const QVariant &expression)
+{
+    QString text = expression.toString().trimmed();
+    while (text.size() >= 2 && text.startsWith(u'(') && text.endsWith(u')'))
+        text = text.mid(1, text.size() - 2).trimmed();
+    if (text.isEmpty() || text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return QVariant();
+    if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\''))
+        return text.mid(1, text.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    bool ok = false;
+    const qlonglong integer = text.toLongLong(&ok);
+    if (ok)
+        return integer;
+    const double number = text.toDouble(&ok);
+    if (ok)
+        return number;
+    return text;
+}
+
 QString normalized(const QString &name)
 {
     return name.normalized(QString::NormalizationForm_C);

@@ -57,6 +57,9 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql = QString());
 // A stored value as the layer shows it: typed by the column's declared type where that
 // names a currency or a date.
 QVariant fromStorage(const QVariant &stored, const QString &declaredType);
+// A column's default as PRAGMA table_info gives it: a number or a text for a literal, the
+// expression's text for anything else, invalid for none or NULL.
+QVariant defaultLiteral(const QVariant &expression);
 // Names compared as the old engine did: NFC, every letter's case ignored.
 bool sameName(const QString &a, const QString &b);
 QString normalized(const QString &name);

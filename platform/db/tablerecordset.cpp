@@ -43,7 +43,7 @@ struct TableRecordset::Private
     int fieldPosition(const QString &name) const;
     bool hasCurrent() const { return position >= 0 && position < qsizetype(rowIds.size()); }
     QString orderBy() const;
-    bool loadColumns(const Database &database, const QString &name, DbError *error);
+    bool loadColumns(const QString &name, DbError *error);
     bool loadRowIds(DbError *error);
     bool loadCurrent(DbError *error);
     bool moveTo(qsizetype newPosition, DbError *error);
@@ -71,7 +71,7 @@ int TableRecordset::Private::fieldPosition(const QString &name) const
     return -1;
 }
 
-bool TableRecordset::Private::loadColumns(const Database &database, const QString &name, DbError *error)
+bool TableRecordset::Private::loadColumns(const QString &name, DbError *error)
 {
     table = database.tableName(name, error);
     if (table.isEmpty())
@@ -83,8 +83,8 @@ bool TableRecordset::Private::loadColumns(const Database &database, const QStrin
     for (const QVariantList &row : rows) {
         fields.append(row.value(0).toString());
         types.append(row.value(1).toString());
-        defaults.append(SqliteSupport::fromStorage(
-            database.defaultValue(table, row.value(0).toString()), row.value(1).toString()));
+        defaults.append(SqliteSupport::fromStorage(SqliteSupport::defaultLiteral(row.value(2)),
+                                                   row.value(1).toString()));
     }
     // A column may take the name of the row identifier; use an alias no column hides.
     for (const char *candidate : {"_rowid_", "rowid", "oid"}) {
@@ -253,7 +253,7 @@ bool TableRecordset::open(const Database &database, const QString &table, DbErro
     if (!database.isOpen())
         return dbFail(error, DbErrorNumber::ObjectInvalid);
     d->database = database;
-    if (!d->loadColumns(database, table, error) || !d->loadRowIds(error) || !d->moveTo(0, error)) {
+    if (!d->loadColumns(table, error) || !d->loadRowIds(error) || !d->moveTo(0, error)) {
         d = std::make_unique<Private>();
         return false;
     }
