@@ -30,15 +30,15 @@ Element textTemplate()
     return element;
 }
 
-Element guideTemplate(int left, int top, int width, int height)
+// Guide templates sit at the sheet's corner: the guide commands keep the template's Left (a
+// vertical guide) and so land on the left edge, in whole millimetres.
+Element guideTemplate(int width, int height)
 {
     Element element;
     element.backColor = RuntimeColor::DarkCyan;
     element.foreColor = RuntimeColor::WindowText;
     element.fontName = FormDocument::DocumentFontName;
     element.fontSize = reportedFontSize(8);
-    element.left = twipsToMm(left);
-    element.top = twipsToMm(top);
     element.width = twipsToMm(width);
     element.height = twipsToMm(height);
     return element;
@@ -66,8 +66,8 @@ QString badValue(int slot, const QVariant &value)
 FormDocument::FormDocument(QObject *parent)
     : QObject(parent)
     , m_campo(textTemplate())
-    , m_hGuide(guideTemplate(60, 2940, 1305, 15))
-    , m_vGuide(guideTemplate(360, 3060, 15, 1710))
+    , m_hGuide(guideTemplate(1305, 15))
+    , m_vGuide(guideTemplate(15, 1710))
     , m_sheetWidthTwips(Units::SheetWidthTwips)
     , m_sheetHeightTwips(Units::SheetHeightTwips)
     , m_measure(measureCaption)
@@ -281,6 +281,22 @@ void FormDocument::placeInZOrder(ElementRef ref, bool front)
         m_zOrder.push_back(ref);
     else
         m_zOrder.insert(m_zOrder.begin(), ref);
+}
+
+void FormDocument::bringToFront(ElementRef ref)
+{
+    if (ref.isTemplate() || !contains(ref))
+        return;
+    placeInZOrder(ref, true);
+    emit changed();
+}
+
+void FormDocument::sendToBack(ElementRef ref)
+{
+    if (ref.isTemplate() || !contains(ref))
+        return;
+    placeInZOrder(ref, false);
+    emit changed();
 }
 
 EditResult FormDocument::SetModProperties(const QString &sType, const QVariantList &vValue)

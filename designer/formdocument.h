@@ -82,6 +82,10 @@ public:
     // changes nothing.
     EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
 
+    // Text elements come to the front when selected, guides go to the back.
+    void bringToFront(ElementRef ref);
+    void sendToBack(ElementRef ref);
+
     // Deletes one element; templates cannot be deleted. The selection returns to the template
     // when it was the deleted element.
     bool deleteElement(ElementRef ref);

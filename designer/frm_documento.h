@@ -1,0 +1,80 @@
+#pragma once
+
+#include "element.h"
+#include "formdocument.h"
+
+#include <QVariantList>
+#include <QWidget>
+
+#include <cstdint>
+
+class QScrollBar;
+class SheetView;
+class ToolbarRegistry;
+
+// The document window: one A4 sheet on a grey viewport with a shadow and two scroll bars, the
+// document's elements on it, the selection, dragging in whole millimetres and the tool states
+// that follow the selection. The document model is plain data; this window draws it.
+class frm_Documento : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Caption = QStringLiteral("Senza Nome");
+    // The help topic of "Guida in linea" while a document is open.
+    static constexpr int HelpContextID = 72;
+
+    // Takes over `document`, or starts an empty one.
+    explicit frm_Documento(ToolbarRegistry &atb_Principale, FormDocument *document = nullptr,
+                           QWidget *parent = nullptr);
+
+    FormDocument &document() { return *m_document; }
+    const FormDocument &document() const { return *m_document; }
+
+    EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
+    EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
+    void ShowPropertyPages(const QString &sType);
+    ElementRef SourceID() const { return m_document->SourceID(); }
+
+    // Selects the element and starts dragging it; iX, iY: the pointer inside it, in twips.
+    void DragOn(ElementRef cControl, int iX, int iY);
+    // Moves the element to the drop point on the sheet, in whole millimetres.
+    void DragOff(ElementRef cControl, int iX, int iY);
+    // 1 deletes the selected element; every value then refreshes the tool states. False when
+    // the macro failed (a template cannot be deleted) and nothing changed.
+    bool ExecuteMacro(int iMacro);
+
+    // The window became the active one: the tools follow its selection.
+    void activate();
+
+    std::int16_t DragOffsetX() const { return m_dragOffsetX; }
+    std::int16_t DragOffsetY() const { return m_dragOffsetY; }
+
+    QWidget *pic_Contenitore() const { return m_viewport; }
+    QWidget *pic_Ombra() const { return m_shadow; }
+    SheetView *pic_Foglio() const { return m_sheet; }
+    QScrollBar *h_ScrollBar() const { return m_hBar; }
+    QScrollBar *v_ScrollBar() const { return m_vBar; }
+
+signals:
+    // The window is closing; the main window lets go of it.
+    void closing();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void layOut();
+    void updateSelectionMenus();
+
+    ToolbarRegistry &m_atb;
+    FormDocument *m_document;
+    QWidget *m_viewport;
+    QWidget *m_shadow;
+    SheetView *m_sheet;
+    QScrollBar *m_hBar;
+    QScrollBar *m_vBar;
+    std::int16_t m_dragOffsetX = 0;
+    std::int16_t m_dragOffsetY = 0;
+};

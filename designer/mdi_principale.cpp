@@ -1,0 +1,226 @@
+#include "mdi_principale.h"
+
+#include "designercommands.h"
+#include "elementproperties.h"
+#include "formdocument.h"
+#include "frm_documento.h"
+#include "insertlists.h"
+#include "runtimecolor.h"
+#include "showfiledialog.h"
+#include "startupwindows.h"
+#include "toolstates.h"
+
+#include "common/app.h"
+#include "common/routines.h"
+#include "platform/ui/helpservice.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/toolbarlayoutfile.h"
+#include "platform/ui/toolbarregistry.h"
+#include "platform/ui/uiservices.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Help topics by context number.
+constexpr int HelpNoDocument = 1;
+constexpr int HelpContents = 72;
+
+const QString toolbarBand = QStringLiteral("bnd_Strumenti");
+const QString toolbarTool = QStringLiteral("mnu_BarraDegliStrumenti");
+
+} // namespace
+
+mdi_Principale::mdi_Principale(QWidget *parent)
+    : QMainWindow(parent)
+    , m_atb(new ToolbarRegistry(this, DesignerCommands::tools(), DesignerCommands::bands()))
+    , m_mdiArea(new QMdiArea(this))
+{
+    setWindowTitle(QStringLiteral("Quillet 2"));
+    m_mdiArea->setBackground(RuntimeColor::toQColor(RuntimeColor::ApplicationWorkspace));
+    setCentralWidget(m_mdiArea);
+    resize(1024, 768);
+    connect(m_atb, &ToolbarRegistry::toolClicked, this, &mdi_Principale::atb_Principale_Click);
+    // The user may switch to the document window after using another program.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        if (window && window == m_subWindow && m_document)
+            m_document->activate();
+    });
+    InitializeForm();
+}
+
+void mdi_Principale::InitializeForm()
+{
+    ShowSplashScreen();
+    LoadToolbarLayout();
+    SyncToolbarVisibility();
+    SetNoDocumentMenuState(*m_atb);
+}
+
+void mdi_Principale::SyncToolbarVisibility()
+{
+    m_atb->setBandVisible(toolbarBand, m_atb->isChecked(toolbarTool));
+}
+
+QString mdi_Principale::layoutPath() const
+{
+    return ToolbarLayoutFile::location(App::path(), LayoutFileName);
+}
+
+// A missing or damaged layout file leaves the built-in layout; a failed save is not reported.
+void mdi_Principale::LoadToolbarLayout() { m_atb->loadLayout(layoutPath()); }
+
+void mdi_Principale::SaveToolbarLayout() { m_atb->saveLayout(layoutPath()); }
+
+void mdi_Principale::closeEvent(QCloseEvent *event)
+{
+    // Every way of closing asks; an open document is never saved.
+    if (Common::ShowMessage(13) != MessageAnswer::Yes) {
+        event->ignore();
+        return;
+    }
+    SaveToolbarLayout();
+    event->accept();
+}
+
+void mdi_Principale::unloadDocument()
+{
+    if (!m_document)
+        return;
+    // The old window's close runs before the new window's activation, so the tools end in
+    // the state of the new window.
+    QMdiSubWindow *window = m_subWindow;
+    m_document->close();
+    m_document = nullptr;
+    m_subWindow = nullptr;
+    if (window)
+        window->deleteLater();
+}
+
+frm_Documento *mdi_Principale::newDocument(FormDocument *document)
+{
+    unloadDocument();
+    auto *window = new frm_Documento(*m_atb, document);
+    m_document = window;
+    m_subWindow = m_mdiArea->addSubWindow(window);
+    m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &frm_Documento::closing, this, [this, window] {
+        if (m_document == window) {
+            m_document = nullptr;
+            m_subWindow = nullptr;
+        }
+    });
+    window->show();
+    m_mdiArea->setActiveSubWindow(m_subWindow);
+    window->activate();
+    return window;
+}
+
+void mdi_Principale::atb_Principale_Click(const QString &key)
+{
+    const DesignerCommand *command = DesignerCommands::find(key);
+    if (command && !run(*command))
+        Common::ShowHelpTopic(HelpNoDocument);
+}
+
+bool mdi_Principale::run(const DesignerCommand &command)
+{
+    frm_Documento *document = m_document;
+    switch (command.command) {
+    case Command::None:
+        return true;
+    case Command::New:
+        newDocument();
+        return true;
+    case Command::Open:
+        ShowFileDialog(*this, 0);
+        return true;
+    case Command::Save:
+        ShowFileDialog(*this, 4);
+        return true;
+    case Command::Exit:
+        close();
+        return true;
+    case Command::ToggleToolbar:
+        SyncToolbarVisibility();
+        return true;
+    case Command::Cascade:
+        m_mdiArea->cascadeSubWindows();
+        return true;
+    case Command::HelpOnHelp:
+        UiServices::help().show(QStringLiteral("WINHELP.HLP"), HelpCommand::Contents, 0);
+        return true;
+    case Command::HelpContents:
+        Common::ShowHelpTopic(HelpContents);
+        return true;
+    case Command::WebPage:
+        Common::ShellOpen(this, App::webAddress(command.webPage));
+        return true;
+    case Command::About:
+        ShowAboutBox(this);
+        return true;
+    case Command::ToggleFormat: {
+        const bool checked = m_atb->isChecked(command.key);
+        return changeSelected(command.slot, command.inverted ? !checked : checked);
+    }
+    case Command::Align:
+        for (const QString &key : DesignerCommands::alignmentTools())
+            m_atb->setChecked(key, key == command.key);
+        return changeSelected(ElementProperties::Alignment, command.alignment);
+    default:
+        break;
+    }
+
+    // The commands below act on the document window.
+    if (!document)
+        return false;
+    switch (command.command) {
+    case Command::FileInfo:
+        document->ShowPropertyPages(QStringLiteral("Info"));
+        break;
+    case Command::Delete:
+        document->ExecuteMacro(1);
+        break;
+    case Command::InsertField:
+        document->SetObjProperties(FormDocument::Create,
+                                   InsertLists::dataField(command.text, command.dataField));
+        break;
+    case Command::InsertText:
+        document->SetObjProperties(FormDocument::Create, InsertLists::freeText(command.text));
+        break;
+    case Command::InsertHorizontalGuide:
+        document->SetObjProperties(FormDocument::Create, InsertLists::horizontalGuide());
+        break;
+    case Command::InsertVerticalGuide:
+        document->SetObjProperties(FormDocument::Create, InsertLists::verticalGuide());
+        break;
+    case Command::Properties:
+        document->ShowPropertyPages(document->document().element(document->SourceID()).tag);
+        break;
+    case Command::Page:
+        document->ShowPropertyPages(QStringLiteral("Page"));
+        break;
+    case Command::ContextHelp:
+        Common::ShowHelpTopic(frm_Documento::HelpContextID);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool mdi_Principale::changeSelected(int slot, const QVariant &value)
+{
+    if (!m_document)
+        return false;
+    const ElementRef selected = m_document->SourceID();
+    QVariantList list = ElementProperties::keepAll();
+    list[ElementProperties::Index] = selected.index;
+    list[ElementProperties::Tag] = m_document->document().element(selected).tag;
+    list[slot] = value;
+    // With nothing selected the Tag is the template's, which names no array: nothing changes.
+    m_document->SetObjProperties(FormDocument::Change, list);
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "frm_documento.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+struct DesignerCommand;
+class QMdiArea;
+class QMdiSubWindow;
+class ToolbarRegistry;
+
+// The main window of the forms designer: the menus and toolbar, the one document window and the
+// dispatcher that turns every click into a command.
+class mdi_Principale : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static inline const QString LayoutFileName = QStringLiteral("QUILLET2.TB");
+
+    // Builds the window and runs the start-up sequence.
+    explicit mdi_Principale(QWidget *parent = nullptr);
+
+    ToolbarRegistry &atb_Principale() { return *m_atb; }
+    // The one document window, or nullptr when none is open.
+    frm_Documento *activeDocument() const { return m_document; }
+    // Replaces the document window, unasked, with a new one showing `document` (an empty
+    // document when null; the window takes it over).
+    frm_Documento *newDocument(FormDocument *document = nullptr);
+
+    // Runs the command of a tool key; a checkable tool has been inverted already.
+    void atb_Principale_Click(const QString &key);
+
+    void InitializeForm();
+    void SyncToolbarVisibility();
+    void LoadToolbarLayout();
+    void SaveToolbarLayout();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // False when the command needs a document and none is open.
+    bool run(const DesignerCommand &command);
+    bool changeSelected(int slot, const QVariant &value);
+    QString layoutPath() const;
+    void unloadDocument();
+
+    ToolbarRegistry *m_atb;
+    QMdiArea *m_mdiArea;
+    QPointer<frm_Documento> m_document;
+    QPointer<QMdiSubWindow> m_subWindow;
+};

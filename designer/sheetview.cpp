@@ -1,0 +1,159 @@
+#include "sheetview.h"
+
+#include "formdocument.h"
+#include "runtimecolor.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+SheetView::SheetView(FormDocument &document, QWidget *parent)
+    : QWidget(parent)
+    , m_document(nullptr)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setDocument(document);
+}
+
+void SheetView::setDocument(FormDocument &document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = &document;
+    connect(m_document, &FormDocument::changed, this, qOverload<>(&QWidget::update));
+    update();
+}
+
+QRectF SheetView::elementRect(const Element &element) const
+{
+    return QRectF(Units::mmToPixels(element.left), Units::mmToPixels(element.top),
+                  std::max(1.0, Units::mmToPixels(element.width)),
+                  std::max(1.0, Units::mmToPixels(element.height)));
+}
+
+std::optional<ElementRef> SheetView::elementAt(QPointF point) const
+{
+    const auto &order = m_document->zOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Element &element = m_document->element(*it);
+        if (element.visible && elementRect(element).contains(point))
+            return *it;
+    }
+    return std::nullopt;
+}
+
+void SheetView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    for (const ElementRef &ref : m_document->zOrder()) {
+        const Element &element = m_document->element(ref);
+        if (element.visible)
+            paintElement(painter, element, ref == m_document->SourceID());
+    }
+    if (m_dragging && m_pressed) {
+        const QRectF outline =
+            elementRect(m_document->element(*m_pressed)).translated(m_pointer - m_pressPoint);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    }
+}
+
+void SheetView::paintElement(QPainter &painter, const Element &element, bool selected) const
+{
+    const QRectF area = elementRect(element);
+    if (element.backStyle == 1)
+        painter.fillRect(area, RuntimeColor::toQColor(element.backColor));
+    if (element.isText()) {
+        QFont font(element.fontName);
+        font.setPixelSize(std::max(1, int(std::lround(element.fontSize * 96.0 / 72.0))));
+        font.setBold(element.fontBold);
+        font.setItalic(element.fontItalic);
+        font.setUnderline(element.fontUnderline);
+        font.setStrikeOut(element.fontStrikethru);
+        painter.setFont(font);
+        painter.setPen(RuntimeColor::toQColor(element.foreColor));
+        static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        const int alignment = std::clamp(int(element.alignment), 0, 2);
+        painter.drawText(area, int(horizontal[alignment] | Qt::AlignTop), element.caption);
+    }
+    if (selected) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+}
+
+void SheetView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF point = event->position();
+    m_pressed = elementAt(point);
+    if (!m_pressed)
+        return;
+    m_pressPoint = m_pointer = point.toPoint();
+    m_dragging = false;
+    const QRectF area = elementRect(m_document->element(*m_pressed));
+    const double xTwips = (point.x() - area.left()) * Units::TwipsPerPixel;
+    const double yTwips = (point.y() - area.top()) * Units::TwipsPerPixel;
+    emit elementPressed(*m_pressed, int(std::nearbyint(xTwips)), int(std::nearbyint(yTwips)));
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    m_pointer = event->position().toPoint();
+    if (!m_dragging
+        && (m_pointer - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+        m_dragging = true;
+    if (m_dragging)
+        update();
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    const ElementRef dragged = *m_pressed;
+    const bool dropped = m_dragging;
+    const QPointF point = event->position();
+    endDrag();
+    // Only the free sheet takes a drop: not another element, not the element's own place,
+    // not the grey around the sheet.
+    if (!dropped || !isOnShownSheet(point.toPoint()) || elementAt(point))
+        return;
+    emit elementDropped(dragged, int(std::nearbyint(Units::pixelsToMm(point.x()))),
+                        int(std::nearbyint(Units::pixelsToMm(point.y()))));
+}
+
+void SheetView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    endDrag();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const auto element = elementAt(event->position()))
+        emit elementDoubleClicked(*element);
+}
+
+bool SheetView::isOnShownSheet(QPoint point) const
+{
+    // The sheet may be scrolled partly out of its viewport.
+    return rect().contains(point)
+           && (!parentWidget() || parentWidget()->rect().contains(mapToParent(point)));
+}
+
+void SheetView::endDrag()
+{
+    const bool wasDragging = m_dragging;
+    m_pressed.reset();
+    m_dragging = false;
+    if (wasDragging)
+        update();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+struct Element;
+class ToolbarRegistry;
+
+// The enabled and checked states of the main window's tools, which follow the document window.
+
+// No document open: only File, New, Open and the toolbar switch stay usable.
+void SetNoDocumentMenuState(ToolbarRegistry &atb_Principale);
+
+// A document is open and `selected` is its selection (the text template when nothing is
+// selected): the document tools are enabled, the format tools follow a selected text element.
+void UpdateSelectionMenus(ToolbarRegistry &atb_Principale, const Element &selected);
