@@ -148,7 +148,6 @@ bool TableRecordset::Private::loadCurrent(DbError *error)
 bool TableRecordset::Private::moveTo(qsizetype newPosition, DbError *error)
 {
     mode = Mode::Browse; // moving drops a pending edit, as the old engine did
-    noMatch = false;
     position = newPosition;
     return loadCurrent(error);
 }

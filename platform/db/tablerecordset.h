@@ -50,6 +50,7 @@ public:
     // its end, with no current record (3021 on read). Returns false only on a failure
     // (no index set, more keys than index fields).
     bool seek(const QVariantList &keys, DbError *error = nullptr);
+    // The outcome of the last seek; moves leave it as it is.
     bool noMatch() const;
 
     QVariant value(const QString &field, DbError *error = nullptr) const;

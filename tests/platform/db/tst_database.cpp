@@ -445,6 +445,9 @@ void TestDatabase::seekOnNamedIndex()
     } else {
         QCOMPARE(recordset.value(QStringLiteral("Codice"), &error).toString(), found);
     }
+    // The outcome stays until the next seek.
+    QVERIFY(recordset.moveFirst(&error));
+    QCOMPARE(recordset.noMatch(), found.isEmpty());
 }
 
 void TestDatabase::editAndAdd()
