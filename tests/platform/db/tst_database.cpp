@@ -66,6 +66,7 @@ private slots:
     void transactionRolledBackLeavesData();
     void transactionCommitted();
 
+    void createdDatabaseOpensEmpty();
     void printDataDatabase();
     void printDataDatabaseRefusesExistingFile();
 
@@ -583,6 +584,19 @@ void TestDatabase::transactionCommitted()
     QList<QVariantList> rows;
     QVERIFY(other.query(QStringLiteral("SELECT Codice FROM Articoli"), {}, &rows, &error));
     QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}}));
+}
+
+void TestDatabase::createdDatabaseOpensEmpty()
+{
+    const QString path = m_dir->filePath(QStringLiteral("nuovo.db"));
+    DbError error;
+    Database database;
+    QVERIFY2(database.create(path, &error), qPrintable(errorText(error)));
+    database.close();
+    QVERIFY2(database.open(path, Database::ReadWrite, &error), qPrintable(errorText(error)));
+    QCOMPARE(database.tableNames(&error), QStringList());
+    QVERIFY(!database.create(path, &error));
+    QCOMPARE(error.number, 3204);
 }
 
 void TestDatabase::printDataDatabase()
