@@ -235,6 +235,7 @@ bool TableRecordset::Private::updateBuffer(DbError *error)
 
 TableRecordset::TableRecordset() : d(std::make_unique<Private>()) {}
 TableRecordset::~TableRecordset() = default;
+// A moved-from recordset is a closed one, never a null pointer.
 TableRecordset::TableRecordset(TableRecordset &&other) noexcept
     : d(std::exchange(other.d, std::make_unique<Private>()))
 {
@@ -266,37 +267,37 @@ void TableRecordset::close()
 
 bool TableRecordset::isOpen() const
 {
-    return d && d->database.isOpen();
+    return d->database.isOpen();
 }
 
 QString TableRecordset::tableName() const
 {
-    return d ? d->table : QString();
+    return d->table;
 }
 
 int TableRecordset::fieldCount() const
 {
-    return d ? int(d->fields.size()) : 0;
+    return int(d->fields.size());
 }
 
 QStringList TableRecordset::fieldNames() const
 {
-    return d ? d->fields : QStringList();
+    return d->fields;
 }
 
 int TableRecordset::recordCount() const
 {
-    return d ? int(d->rowIds.size()) : 0;
+    return int(d->rowIds.size());
 }
 
 bool TableRecordset::isBof() const
 {
-    return !d || d->rowIds.empty() || d->position < 0;
+    return d->rowIds.empty() || d->position < 0;
 }
 
 bool TableRecordset::isEof() const
 {
-    return !d || d->rowIds.empty() || d->position >= qsizetype(d->rowIds.size());
+    return d->rowIds.empty() || d->position >= qsizetype(d->rowIds.size());
 }
 
 bool TableRecordset::moveFirst(DbError *error)
