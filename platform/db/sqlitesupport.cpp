@@ -8,6 +8,13 @@
 
 namespace {
 
+bool bindOne(sqlite3_stmt *statement, int index, const QVariant &value, DbError *error);
+
+bool bindDateText(sqlite3_stmt *statement, int index, const QString &text, DbError *error)
+{
+    return bindOne(statement, index, text.isEmpty() ? QVariant() : QVariant(text), error);
+}
+
 bool bindOne(sqlite3_stmt *statement, int index, const QVariant &value, DbError *error)
 {
     int rc = SQLITE_OK;
@@ -47,12 +54,13 @@ bool bindOne(sqlite3_stmt *statement, int index, const QVariant &value, DbError 
                                      SQLITE_TRANSIENT);
             break;
         }
+        // Dates as ISO text; an invalid one is no date at all, so Null.
         case QMetaType::QDate:
-            return bindOne(statement, index, value.toDate().toString(Qt::ISODate), error);
+            return bindDateText(statement, index, value.toDate().toString(Qt::ISODate), error);
         case QMetaType::QDateTime:
-            return bindOne(statement, index, value.toDateTime().toString(Qt::ISODate), error);
+            return bindDateText(statement, index, value.toDateTime().toString(Qt::ISODate), error);
         case QMetaType::QTime:
-            return bindOne(statement, index, value.toTime().toString(Qt::ISODate), error);
+            return bindDateText(statement, index, value.toTime().toString(Qt::ISODate), error);
         case QMetaType::QString: {
             const QByteArray text = value.toString().toUtf8();
             rc = sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()),

@@ -377,6 +377,12 @@ void TestDatabase::typedValues()
                            {}, &rows, &error));
     QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("real"), QVariant::fromValue(Currency::fromRaw(123456789)),
                                          QStringLiteral("text"), QDate(2027, 1, 31)}}));
+
+    // An invalid date is no date: Null.
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Data"), QDate(), &error));
+    QVERIFY(recordset.update(&error));
+    QVERIFY(!recordset.value(QStringLiteral("Data"), &error).isValid());
 }
 
 void TestDatabase::moveThroughRecords()
