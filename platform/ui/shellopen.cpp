@@ -1,13 +1,19 @@
 #include "platform/ui/shellopen.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
+
+QUrl shellOpenUrl(const QString &target)
+{
+    // A scheme of two letters or more; "C:" alone is a drive, not a scheme.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(target).hasMatch())
+        return QUrl(target);
+    return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+}
 
 bool QtShellService::open(const QString &target)
 {
-    // A scheme of two letters or more ("http:", "mailto:"); "C:" alone is a drive, not a scheme.
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    const QUrl url = scheme.match(target).hasMatch() ? QUrl(target) : QUrl::fromLocalFile(target);
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(shellOpenUrl(target));
 }

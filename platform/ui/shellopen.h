@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // Hands a file or a web address to the program the desktop associates with it.
 class ShellService
@@ -18,3 +19,7 @@ class QtShellService : public ShellService
 public:
     bool open(const QString &target) override;
 };
+
+// The address handed to the desktop: a target with a scheme ("http:", "mailto:") as it is,
+// anything else as a local file.
+QUrl shellOpenUrl(const QString &target);

@@ -18,6 +18,8 @@ private slots:
     void inputBox_data();
     void inputBox();
     void waitKeepsTimersRunning();
+    void shellTargets_data();
+    void shellTargets();
 };
 
 void TestUiServices::fakesStandInAndStepAside()
@@ -107,6 +109,23 @@ void TestUiServices::waitKeepsTimersRunning()
     QTimer::singleShot(0, this, [&] { fired = true; });
     wait.yield();
     QVERIFY(fired);
+}
+
+void TestUiServices::shellTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QUrl>("url");
+    QTest::newRow("web page") << "http://www.example.it/Italy/Aggiornamenti.asp?Settore=B"
+                              << QUrl(QStringLiteral("http://www.example.it/Italy/Aggiornamenti.asp?Settore=B"));
+    QTest::newRow("mail") << "mailto:info@example.it" << QUrl(QStringLiteral("mailto:info@example.it"));
+    QTest::newRow("file with blanks") << "/home/negozio/Moduli/Fattura 1.mxt"
+                                      << QUrl(QStringLiteral("file:///home/negozio/Moduli/Fattura%201.mxt"));
+}
+
+void TestUiServices::shellTargets()
+{
+    QFETCH(QString, target);
+    QTEST(shellOpenUrl(target), "url");
 }
 
 QTEST_MAIN(TestUiServices)
