@@ -19,6 +19,7 @@
 #include "platform/ui/uiservices.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -83,6 +84,8 @@ void mdi_Principale::closeEvent(QCloseEvent *event)
     }
     SaveToolbarLayout();
     event->accept();
+    // The program ends at once, also while a help window is still open.
+    QCoreApplication::exit(0);
 }
 
 void mdi_Principale::unloadDocument()
