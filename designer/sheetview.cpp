@@ -82,11 +82,16 @@ void SheetView::paintElement(QPainter &painter, const Element &element, bool sel
         const int alignment = std::clamp(int(element.alignment), 0, 2);
         painter.drawText(area, int(horizontal[alignment] | Qt::AlignTop), element.caption);
     }
-    if (selected) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (!selected)
+        return;
+    // On a guide, a line one pixel thick, the border is all there is.
+    if (area.width() < 3 || area.height() < 3) {
+        painter.fillRect(area, Qt::black);
+        return;
     }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 void SheetView::mousePressEvent(QMouseEvent *event)

@@ -55,6 +55,7 @@ private slots:
     void scrollBarsMoveTheSheet();
     void resizingBelowTheMinimum();
     void guidesAreClippedToTheSheet();
+    void onlyTheSelectionHasABorder();
 
 private:
     void press(QPoint point, Qt::MouseButton button = Qt::LeftButton);
@@ -330,6 +331,23 @@ void TestDocumentWindow::guidesAreClippedToTheSheet()
     QVERIFY(!rowHas(10 + 794 + 3, cyan));       // on the shadow beside it
     QVERIFY(rowHas(10 + 794 + 3, Qt::black));
     QCOMPARE(element(guide).width, 11910.0);    // the model keeps the full length
+}
+
+void TestDocumentWindow::onlyTheSelectionHasABorder()
+{
+    auto pixel = [&](QPoint point) { return sheet()->grab().toImage().pixelColor(point); };
+    const QPoint onGuide(400, 76);
+    const QRectF textArea = sheet()->elementRect(element(text));
+    const QPoint textCorner = textArea.topLeft().toPoint();
+    QCOMPARE(pixel(onGuide), QColor(0, 255, 255));
+
+    press(onGuide);
+    QCOMPARE(pixel(onGuide), QColor(Qt::black));
+    press(textArea.center().toPoint());
+    QCOMPARE(window->SourceID(), text);
+    QCOMPARE(pixel(onGuide), QColor(0, 255, 255));
+    QCOMPARE(pixel(textCorner), QColor(Qt::black));
+    QCOMPARE(element(text).left, 60.0); // a press alone moves nothing
 }
 
 QTEST_MAIN(TestDocumentWindow)
