@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <numeric>
+
 using namespace ElementProperties;
 
 namespace {
