@@ -13,19 +13,10 @@
 
 SheetView::SheetView(FormDocument &document, QWidget *parent)
     : QWidget(parent)
-    , m_document(nullptr)
+    , m_document(&document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setDocument(document);
-}
-
-void SheetView::setDocument(FormDocument &document)
-{
-    if (m_document)
-        disconnect(m_document, nullptr, this, nullptr);
-    m_document = &document;
     connect(m_document, &FormDocument::changed, this, qOverload<>(&QWidget::update));
-    update();
 }
 
 QRectF SheetView::elementRect(const Element &element) const

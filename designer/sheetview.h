@@ -21,8 +21,6 @@ class SheetView : public QWidget
 public:
     explicit SheetView(FormDocument &document, QWidget *parent = nullptr);
 
-    void setDocument(FormDocument &document);
-
     // Where an element lies on the sheet, in pixels; a guide is at least one pixel thick.
     QRectF elementRect(const Element &element) const;
     // The topmost shown element under a point of the sheet, templates never.
