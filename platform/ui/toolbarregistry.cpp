@@ -30,6 +30,7 @@ ToolbarRegistry::ToolbarRegistry(QMainWindow *window, const QList<ToolSpec> &too
     : QObject(window)
     , m_window(window)
 {
+    Q_ASSERT(window);
     for (const ToolSpec &spec : tools)
         addTool(spec);
     for (const BandSpec &spec : bands)

@@ -15,7 +15,6 @@ struct ToolSpec
     QString text{};        // data of the tool, e.g. the binding key a field command inserts
     QString tooltip{};
     QString description{}; // status-line text
-    QString category{};    // the menu the tool belongs to
     QString popupBand{};   // key of the popup band the tool opens, empty for a command
     bool checkable = false;
     bool checked = false;
