@@ -29,7 +29,7 @@ enum class BandKind { MenuBar, ToolBar, Popup };
 struct BandSpec
 {
     QString key{};
-    QString caption{};
+    QString caption{}; // toolbar title; a popup opened by a tool shows that tool's caption
     BandKind kind = BandKind::Popup;
     QStringList tools{};
     bool visible = true; // menu bar and toolbars; a popup shows only when opened
