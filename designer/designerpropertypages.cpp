@@ -1,0 +1,46 @@
+#include "designerpropertypages.h"
+
+#include "frm_infosulfile.h"
+#include "frm_linea.h"
+#include "frm_pagina.h"
+#include "frm_testo.h"
+#include "propertytarget.h"
+
+namespace {
+
+template <typename Dialog, typename Values>
+void showDialog(QWidget *parent, FormDocument &document, const Values &values)
+{
+    DocumentTarget target(document);
+    Dialog dialog(parent);
+    dialog.InitForm(target, values);
+    dialog.exec();
+}
+
+} // namespace
+
+DesignerPropertyPages &DesignerPropertyPages::instance()
+{
+    static DesignerPropertyPages pages;
+    return pages;
+}
+
+void DesignerPropertyPages::showInfo(QWidget *parent, FormDocument &fForm, const QVariantList &vValue)
+{
+    showDialog<frm_InfoSulFile>(parent, fForm, vValue);
+}
+
+void DesignerPropertyPages::showPage(QWidget *parent, FormDocument &fForm, const QVariantList &vValue)
+{
+    showDialog<frm_Pagina>(parent, fForm, vValue);
+}
+
+void DesignerPropertyPages::showLine(QWidget *parent, FormDocument &fForm, ElementRef cControl)
+{
+    showDialog<frm_Linea>(parent, fForm, cControl);
+}
+
+void DesignerPropertyPages::showText(QWidget *parent, FormDocument &fForm, ElementRef cControl)
+{
+    showDialog<frm_Testo>(parent, fForm, cControl);
+}

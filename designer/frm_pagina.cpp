@@ -1,0 +1,53 @@
+#include "frm_pagina.h"
+
+#include "propertytarget.h"
+#include "units.h"
+#include "valuebox.h"
+
+namespace {
+
+enum Box { Larghezza, Altezza, Superiore, Sinistro };
+
+// The document keeps the page in twips as a 16-bit number: 578 mm would be 32772.6 twips.
+constexpr NumberRule PageSide{1, 577};
+constexpr NumberRule Margin{0, 32767};
+
+} // namespace
+
+const BoxDialogLayout &frm_Pagina::layout()
+{
+    static const QString mm = QStringLiteral("mm.");
+    static const QString size = QStringLiteral("Dimensioni");
+    static const QString margins = QStringLiteral("Margini");
+    static const BoxDialogLayout table{
+        QStringLiteral("Pagina"), QSize(4515, 1575), Qt::Horizontal,
+        {
+            {size, QStringLiteral("&Larghezza"), 3, mm, PageSide},
+            {size, QStringLiteral("&Altezza"), 3, mm, PageSide},
+            {margins, QStringLiteral("&Superiore"), 2, mm, Margin},
+            {margins, QStringLiteral("S&inistro"), 2, mm, Margin},
+        }};
+    return table;
+}
+
+frm_Pagina::frm_Pagina(QWidget *parent)
+    : BoxDialog(layout(), parent)
+{
+    setOkHandler([this] { return sendValues(); });
+}
+
+void frm_Pagina::InitForm(PropertyTarget &fForm, const QVariantList &vValue)
+{
+    m_fForm = &fForm;
+    fill(vValue);
+}
+
+bool frm_Pagina::sendValues()
+{
+    if (!checkNumbers())
+        return false;
+    return accepted(m_fForm->SetModProperties(
+        QStringLiteral("Size"),
+        {number(Larghezza) * Units::TwipsPerMm, number(Altezza) * Units::TwipsPerMm,
+         txt_Campo[Superiore]->text(), txt_Campo[Sinistro]->text()}));
+}

@@ -1,0 +1,88 @@
+#include "valuebox.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LineEditUnlimited = 32767; // QLineEdit's own default
+
+} // namespace
+
+ValueBox::ValueBox(int maxLength, bool multiLine, QWidget *parent)
+    : QWidget(parent)
+    , m_maxLength(maxLength)
+    , m_room(maxLength)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *editor = nullptr;
+    if (multiLine) {
+        m_multi = new QPlainTextEdit(this);
+        m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_multi->setTabChangesFocus(true);
+        // QPlainTextEdit has no length of its own: what goes past it is taken out again.
+        connect(m_multi->document(), &QTextDocument::contentsChange, this,
+                [this](int position, int, int added) { trimTyped(position, added); });
+        editor = m_multi;
+    } else {
+        m_line = new QLineEdit(this);
+        m_line->setMaxLength(maxLength > 0 ? maxLength : LineEditUnlimited);
+        editor = m_line;
+    }
+    layout->addWidget(editor);
+    setFocusProxy(editor);
+}
+
+QWidget *ValueBox::editor() const
+{
+    return m_line ? static_cast<QWidget *>(m_line) : m_multi;
+}
+
+void ValueBox::setText(const QString &text)
+{
+    // QLineEdit::setMaxLength cuts the text too: make room for the whole value first.
+    m_room = m_maxLength > 0 ? std::max<int>(m_maxLength, int(text.size())) : 0;
+    if (m_line) {
+        m_line->setMaxLength(m_room > 0 ? std::min(m_room, LineEditUnlimited) : LineEditUnlimited);
+        m_line->setText(text);
+    } else {
+        m_trimming = true;
+        m_multi->setPlainText(text);
+        m_trimming = false;
+    }
+    m_given = text;
+    m_shown = editorText();
+}
+
+QString ValueBox::text() const
+{
+    const QString current = editorText();
+    return current == m_shown ? m_given : current;
+}
+
+QString ValueBox::editorText() const
+{
+    return m_line ? m_line->text() : m_multi->toPlainText();
+}
+
+void ValueBox::trimTyped(int position, int added)
+{
+    if (m_trimming || m_room <= 0 || added <= 0)
+        return;
+    const int excess = int(editorText().size()) - m_room;
+    if (excess <= 0)
+        return;
+    const int cut = std::min(excess, added);
+    QTextCursor cursor(m_multi->document());
+    cursor.setPosition(position + added - cut);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    m_trimming = true;
+    cursor.removeSelectedText();
+    m_trimming = false;
+}
