@@ -484,7 +484,7 @@ Width            :  30
 Alignment        :  0 
 BackColor        : -2147483643 
 BackStyle        :  0 
-Caption          : Prezzo unitario
+Caption          : Prezzo
 DataField        : Inserisci Testo
 FontName         : Courier New
 FontBold         :  1 
@@ -495,7 +495,7 @@ FontUnderline    :  0
 ForeColor        : -2147483640 
 Height           :  4 
 Index            :  22 
-Left             :  67 
+Left             :  82 
 Picture          : NoPicture
 Tag              : txtLabel
 ToolTipText      : Campo Libero
@@ -506,7 +506,7 @@ Width            :  30
 Alignment        :  0 
 BackColor        : -2147483643 
 BackStyle        :  0 
-Caption          : Quantità
+Caption          : Q.tà
 DataField        : Inserisci Testo
 FontName         : Courier New
 FontBold         :  1 
