@@ -26,8 +26,9 @@ QString formatted(const QVariant &value, Format format)
     return format == Format::Amount ? FormatAmount(value) : asStored(value);
 }
 
-// The chosen parts of a party's contacts or tax data, joined by " - ". A Null part is left
-// out with its descriptor; an empty one still shows its descriptor.
+// The chosen parts of a party's contacts or tax data, joined by " - ". The document holds a
+// missing value as Null or as the empty text: either leaves its part out, descriptor and all,
+// so a form never prints a descriptor with nothing after it.
 QString compositeText(const QVariantList &party, const QString &dataField, Format format)
 {
     const bool withDescriptors = dataField.contains(BindingKeys::DescriptorLetter);
@@ -35,12 +36,9 @@ QString compositeText(const QVariantList &party, const QString &dataField, Forma
     for (const BindingKeys::CompositePart &part : BindingKeys::partsOf(format)) {
         if (!dataField.contains(part.letter))
             continue;
-        const QVariant value = DocumentArrays::slot(party, part.slot);
-        if (value.isNull())
-            continue;
-        const QString text = withDescriptors ? part.descriptor.toString() + value.toString() : value.toString();
+        const QString text = asStored(DocumentArrays::slot(party, part.slot));
         if (!text.isEmpty())
-            parts.append(text);
+            parts.append(withDescriptors ? part.descriptor.toString() + text : text);
     }
     return parts.join(QStringLiteral(" - "));
 }

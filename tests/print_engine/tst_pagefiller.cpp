@@ -178,8 +178,8 @@ void TestPageFiller::compositeFields_data()
                                                             << "a - c - d";
     QTest::newRow("null part left out with its descriptor") << contacts << "TEX" << party("a", "b", null, "d")
                                                             << "Telefono: a";
-    QTest::newRow("empty text keeps its descriptor") << contacts << "TFX" << party("", "b", "c", "d")
-                                                     << "Telefono:  - Telefax: b";
+    QTest::newRow("empty text left out with its descriptor") << contacts << "TFX" << party("", "b", "c", "d")
+                                                             << "Telefax: b";
     QTest::newRow("empty part without descriptor dropped") << contacts << "TF" << party("", "b", "c", "d")
                                                            << "b";
     QTest::newRow("only a null web site") << contacts << "S" << party("a", "b", "c", null) << "";
