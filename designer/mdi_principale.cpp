@@ -1,6 +1,7 @@
 #include "mdi_principale.h"
 
 #include "designercommands.h"
+#include "designerpropertypages.h"
 #include "elementproperties.h"
 #include "formdocument.h"
 #include "frm_documento.h"
@@ -40,6 +41,7 @@ mdi_Principale::mdi_Principale(QWidget *parent)
     , m_mdiArea(new QMdiArea(this))
 {
     setWindowTitle(QStringLiteral("Quillet 2"));
+    PropertyPages::install(&DesignerPropertyPages::instance());
     m_mdiArea->setBackground(RuntimeColor::toQColor(RuntimeColor::ApplicationWorkspace));
     setCentralWidget(m_mdiArea);
     resize(1024, 768);

@@ -1,0 +1,256 @@
+#include "designertestsupport.h"
+
+#include "designer/formdocument.h"
+#include "designer/frm_documento.h"
+#include "designer/frm_infosulfile.h"
+#include "designer/frm_linea.h"
+#include "designer/frm_pagina.h"
+#include "designer/frm_testo.h"
+#include "designer/valuebox.h"
+
+#include "platform/ui/modalanswerer.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QStringList boxTexts(const std::vector<ValueBox *> &boxes)
+{
+    QStringList texts;
+    for (ValueBox *box : boxes)
+        texts << box->text();
+    return texts;
+}
+
+void retype(ValueBox *box, const QString &text)
+{
+    box->editor()->setFocus();
+    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box->editor(), text);
+}
+
+} // namespace
+
+// The dialogs as the designer opens them, on a new document.
+class TestDesignerDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { run.reset(); }
+
+    void pageDialogSetsTheSheetAndMargins();
+    void textDialogChangesTheField();
+    void okWithoutChangesKeepsTheElement_data();
+    void okWithoutChangesKeepsTheElement();
+    void guideDialogMovesTheGuide();
+    void infoDialogReachesTheDocument();
+    void badPageValuesChangeNothing_data();
+    void badPageValuesChangeNothing();
+
+private:
+    // Clicks the tool and answers the dialog it opens.
+    template <typename Dialog>
+    void answer(const QString &tool, std::function<void(Dialog &)> handle);
+    void select(ElementRef ref) { document().setSourceID(ref); }
+    FormDocument &document() { return run->document()->document(); }
+
+    std::unique_ptr<DesignerRun> run;
+};
+
+void TestDesignerDialogs::init()
+{
+    run = std::make_unique<DesignerRun>();
+    run->click("mnu_Nuovo");
+    QVERIFY(run->document());
+}
+
+template <typename Dialog>
+void TestDesignerDialogs::answer(const QString &tool, std::function<void(Dialog &)> handle)
+{
+    const int missed = ModalAnswerer::missed();
+    bool answered = false;
+    ModalAnswerer::answerNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<Dialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        answered = true;
+        handle(*dialog);
+        if (dialog->isVisible())
+            dialog->cmd_Comando[1]->click();
+    });
+    run->click(tool);
+    QCOMPARE(ModalAnswerer::missed(), missed);
+    QVERIFY(answered);
+}
+
+void TestDesignerDialogs::pageDialogSetsTheSheetAndMargins()
+{
+    QStringList shown;
+    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+        retype(dialog.txt_Campo[2], "10");
+        retype(dialog.txt_Campo[3], "15");
+        dialog.cmd_Comando[0]->click();
+    });
+    QCOMPARE(shown, QStringList({"210", "297", "0", "0"}));
+    QCOMPARE(document().sheetWidthTwips(), 11907);
+    QCOMPARE(document().sheetHeightTwips(), 16840);
+    QCOMPARE(document().MarginTop, 10);
+    QCOMPARE(document().MarginLeft, 15);
+
+    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) { shown = boxTexts(dialog.txt_Campo); });
+    QCOMPARE(shown, QStringList({"210", "297", "10", "15"}));
+}
+
+void TestDesignerDialogs::textDialogChangesTheField()
+{
+    run->click("mnu_DatiPersonaliDatiFiscali");
+    const ElementRef field{ElementArray::Campo, 1};
+    select(field);
+    QString selected;
+    bool ticked = false;
+    answer<frm_Testo>("mnu_Proprietà", [&](frm_Testo &dialog) {
+        for (int i = 0; i < dialog.lst_Campo->count(); ++i)
+            selected += dialog.lst_Campo->item(i)->isSelected() ? '1' : '0';
+        ticked = dialog.chk_Campo[3]->isChecked();
+        dialog.lst_Campo->item(1)->setSelected(false);
+        dialog.chk_Campo[3]->setChecked(false);
+        retype(dialog.txt_Campo[0], "15");
+        dialog.cmd_Comando[0]->click();
+    });
+    QCOMPARE(selected, QStringLiteral("111"));
+    QVERIFY(ticked);
+    const Element &element = document().element(field);
+    QCOMPARE(element.dataField, QStringLiteral("FC"));
+    QCOMPARE(element.left, 15.0);
+    QCOMPARE(element.caption, QStringLiteral("Dati personali - Dati Fiscali"));
+
+    run->click("mnu_InserisciTesto");
+    const ElementRef text{ElementArray::Campo, 2};
+    select(text);
+    answer<frm_Testo>("mnu_Proprietà", [&](frm_Testo &dialog) {
+        retype(dialog.txt_Campo[2], "Totale");
+        dialog.cmd_Comando[0]->click();
+    });
+    QCOMPARE(document().element(text).caption, QStringLiteral("Totale"));
+}
+
+void TestDesignerDialogs::okWithoutChangesKeepsTheElement_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("array");
+    QTest::addColumn<QString>("dataField"); // what the element holds after OK
+    QTest::newRow("data field") << "mnu_DettagliCodice" << int(ElementArray::Campo) << "";
+    QTest::newRow("contacts") << "mnu_DatiPersonaliContatti" << int(ElementArray::Campo) << "TFESX";
+    QTest::newRow("free text") << "mnu_InserisciTesto" << int(ElementArray::Campo) << "";
+    QTest::newRow("vertical guide") << "mnu_InserisciGuidaVerticale" << int(ElementArray::VGuide)
+                                    << "";
+}
+
+void TestDesignerDialogs::okWithoutChangesKeepsTheElement()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, array);
+    QFETCH(QString, dataField);
+    run->click(tool);
+    const ElementRef ref{ElementArray(array), 1};
+    QVERIFY(document().contains(ref));
+    select(ref);
+    // Only a composite field keeps option letters in its DataField.
+    Element expected = document().element(ref);
+    expected.dataField = dataField;
+
+    bool opened = false;
+    ModalAnswerer::answerNextModal([&](QWidget *modal) {
+        opened = true;
+        static_cast<PropertyDialog *>(modal)->cmd_Comando[0]->click();
+    });
+    run->click("mnu_Proprietà");
+    QVERIFY(opened);
+    QCOMPARE(snapshot(document().element(ref)), snapshot(expected));
+    QVERIFY(run->ui.messageBox.calls.isEmpty());
+}
+
+void TestDesignerDialogs::guideDialogMovesTheGuide()
+{
+    run->click("mnu_InserisciGuidaOrizzontale");
+    const ElementRef guide{ElementArray::HGuide, 1};
+    select(guide);
+    answer<frm_Linea>("mnu_Proprietà", [&](frm_Linea &dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Guida Orizzontale"));
+        retype(dialog.txt_Campo[1], "95");
+        dialog.cmd_Comando[0]->click();
+    });
+    const Element &element = document().element(guide);
+    QCOMPARE(element.top, 95.0);
+    QCOMPARE(element.left, 0.0);
+    QCOMPARE(element.width, double(document().sheetWidthTwips()));
+    QCOMPARE(element.height, FormDocument::GuideThickness);
+}
+
+void TestDesignerDialogs::infoDialogReachesTheDocument()
+{
+    answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
+        retype(dialog.txt_Campo[0], "Fattura");
+        retype(dialog.txt_Campo[1], "Rossi");
+        dialog.txt_Campo[2]->editor()->setFocus();
+        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima riga");
+        QTest::keyClick(dialog.txt_Campo[2]->editor(), Qt::Key_Return);
+        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "seconda");
+        dialog.cmd_Comando[0]->click();
+    });
+    QCOMPARE(document().ModuleTitle, QStringLiteral("Fattura"));
+    QCOMPARE(document().ModuleAuthor, QStringLiteral("Rossi"));
+    QCOMPARE(document().ModuleNotes, QStringLiteral("Prima riga\nseconda"));
+
+    QStringList shown;
+    answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+    });
+    QCOMPARE(shown, QStringList({"Fattura", "Rossi", "Prima riga\nseconda"}));
+}
+
+void TestDesignerDialogs::badPageValuesChangeNothing_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty width") << 0 << "";
+    QTest::newRow("letters in the height") << 1 << "abc";
+    QTest::newRow("99999 as top margin") << 2 << "99999";
+    QTest::newRow("a width past 16-bit twips") << 0 << "600";
+}
+
+void TestDesignerDialogs::badPageValuesChangeNothing()
+{
+    QFETCH(int, box);
+    QFETCH(QString, value);
+    bool stayedOpen = false;
+    bool focused = false;
+    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+        retype(dialog.txt_Campo[3], "15");
+        dialog.txt_Campo[box]->setText(value);
+        dialog.cmd_Comando[1]->setFocus();
+        dialog.cmd_Comando[0]->click();
+        stayedOpen = dialog.isVisible();
+        focused = dialog.txt_Campo[box]->editor()->hasFocus();
+    });
+    QVERIFY(stayedOpen);
+    QVERIFY(focused);
+    QCOMPARE(run->ui.messageBox.calls.size(), 1);
+    QCOMPARE(document().sheetWidthTwips(), 11910);
+    QCOMPARE(document().sheetHeightTwips(), 16845);
+    QCOMPARE(document().MarginTop, 0);
+    QCOMPARE(document().MarginLeft, 0);
+}
+
+QTEST_MAIN(TestDesignerDialogs)
+#include "tst_designerdialogs.moc"
