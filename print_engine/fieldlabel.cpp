@@ -16,14 +16,9 @@ bool FieldLabels::contains(int index) const
 
 std::optional<int> FieldLabels::firstFreeIndex() const
 {
-    // Indexes are kept in order: the first gap after 0 is the free one.
-    int expected = 0;
-    for (const auto &[index, label] : m_labels) {
-        if (index != expected)
-            break;
-        ++expected;
-    }
-    return expected <= MaxIndex ? std::optional<int>(expected) : std::nullopt;
+    // Labels are only ever removed all together, so the indexes in use are 0 to count().
+    const int next = count() + 1;
+    return next <= MaxIndex ? std::optional<int>(next) : std::nullopt;
 }
 
 std::optional<int> FieldLabels::add(FieldLabel label)

@@ -69,9 +69,10 @@ private slots:
     void lastPageOfThree();
     void compositeFields_data();
     void compositeFields();
-    void missingValuesShowNothing();
+    void singleFieldsShowTheirValueWhole();
     void rowsAnchorOnTheFirstColumnPresent();
     void formWithoutColumnsAddsNoRows();
+    void fillingStopsWhenTheLabelsRunOut();
 };
 
 void TestPageFiller::firstPageOfThree()
@@ -204,16 +205,18 @@ void TestPageFiller::compositeFields()
     QCOMPARE(form.lbl_Campo.at(1).caption, expected);
 }
 
-void TestPageFiller::missingValuesShowNothing()
+void TestPageFiller::singleFieldsShowTheirValueWhole()
 {
     EngineForm form = formOf({Element{.key = QStringLiteral("Documento - Numero")},
                               Element{.key = QStringLiteral("Documento - Numero")},
                               Element{.key = QStringLiteral("Documento - Note")},
                               Element{.key = QStringLiteral("Intestatario - Indirizzo")},
                               Element{.key = QStringLiteral("Totali - Sconto")},
-                              Element{.key = QStringLiteral("Totali - Acconti")}});
+                              Element{.key = QStringLiteral("Totali - Acconti")},
+                              Element{.key = QStringLiteral("Documento - Riferimento")}});
     DocumentArrays data;
-    data.DocumentData = {QStringLiteral("Fattura"), QStringLiteral("7"), QString(), QString(), QVariant()};
+    data.DocumentData = {QStringLiteral("Fattura"), QStringLiteral("7"), QString(),
+                         QStringLiteral("Ordine 5\r\ndel 2/1\nconsegna"), QVariant()};
     data.TotalsData = {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                        QVariant::fromValue(Currency::fromRaw(0))};
     data.PageCount = 1;
@@ -226,6 +229,8 @@ void TestPageFiller::missingValuesShowNothing()
     QCOMPARE(labels.at(4).caption, QString());  // no addressee at all
     QCOMPARE(labels.at(5).caption, QString());  // Null discount
     QCOMPARE(labels.at(6).caption, amount("")); // a zero deposit is blanks
+    // Line breaks stay in the caption: the printer splits the lines.
+    QCOMPARE(labels.at(7).caption, QStringLiteral("Ordine 5\r\ndel 2/1\nconsegna"));
 }
 
 void TestPageFiller::rowsAnchorOnTheFirstColumnPresent()
@@ -265,6 +270,18 @@ void TestPageFiller::formWithoutColumnsAddsNoRows()
     QVERIFY(FillPage(form, data, 1));
     QCOMPARE(form.lbl_Campo.count(), 1);
     QCOMPARE(form.lbl_Campo.at(1).caption, QStringLiteral(" 1/ 0"));
+}
+
+void TestPageFiller::fillingStopsWhenTheLabelsRunOut()
+{
+    EngineForm form = formOf({Element{.key = QStringLiteral("Dettagli - Codice")}});
+    while (form.lbl_Campo.count() < FieldLabels::MaxIndex - 10)
+        QVERIFY(form.lbl_Campo.add(form.lbl_Campo.newLabel()));
+    DocumentArrays data;
+    data.PageCount = 1;
+    QVERIFY(!FillPage(form, data, 1));
+    QCOMPARE(form.lbl_Campo.count(), FieldLabels::MaxIndex);
+    QVERIFY(!form.lbl_Campo.add(form.lbl_Campo.newLabel()));
 }
 
 QTEST_APPLESS_MAIN(TestPageFiller)
