@@ -1,6 +1,8 @@
 #include "print_engine/qpengine.h"
 
+#include "platform/print/printerpagesink.h"
 #include "print_engine/enginevalue.h"
+#include "print_engine/frm_stampa.h"
 #include "print_engine/printdatareset.h"
 #include "print_engine/propertybag.h"
 
@@ -169,10 +171,16 @@ EngineResult QPEngine::ShowAboutBox()
     });
 }
 
-// The print window runs the whole job; until it exists the host learns that it cannot run.
+// The print window runs the whole job, then says how it went until the user closes it.
 EngineResult QPEngine::runPrintJob()
 {
-    return EngineError::jobNotAvailable();
+    PrinterPageSink printer = m_pdfOutput.isEmpty() ? PrinterPageSink()
+                                                    : PrinterPageSink(m_pdfOutput);
+    frm_Stampa window(printer);
+    const EngineResult result = window.InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, m_Copies);
+    if (window.hasReport() && !m_unattended)
+        window.exec();
+    return result;
 }
 
 EngineResult QPEngine::openPreview()

@@ -71,6 +71,14 @@ public:
     EngineResult Start();
     EngineResult ShowAboutBox();
 
+    // Where Destination 0 prints: the default printer, or the PDF file at `path` when it is
+    // not empty. A call for hosts and tests, not a property: it is never saved.
+    void setPdfOutput(const QString &path) { m_pdfOutput = path; }
+    QString pdfOutput() const { return m_pdfOutput; }
+    // An unattended host (a script, a batch job) does not wait on the print window: Start
+    // returns as soon as the job is over, its outcome in the result.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+
     // The host's property bag: a new control takes the defaults, a loaded one reads its bag,
     // saving writes every property that differs from its default.
     void UserControl_InitProperties();
@@ -103,4 +111,7 @@ private:
     qint16 m_Destination = 0;
     QString m_ModuleFile;
     QString m_WindowTitle;
+
+    QString m_pdfOutput;
+    bool m_unattended = false;
 };

@@ -4,6 +4,7 @@
 //
 //   quilprn_host --create-db stampa.db
 //   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --destination 1
+//   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --pdf fattura.pdf
 
 #include "platform/db/printdataschema.h"
 #include "platform/text/runtimenumber.h"
@@ -72,8 +73,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption titleOption(
         QStringLiteral("title"), QStringLiteral("Titolo della finestra (WindowTitle)."),
         QStringLiteral("testo"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"),
+        QStringLiteral("Stampa nel file PDF indicato, senza attendere la chiusura della finestra "
+                       "di stampa."),
+        QStringLiteral("file"));
     parser.addOptions({createOption, dbOption, formOption, dataOption, destinationOption,
-                       copiesOption, titleOption});
+                       copiesOption, titleOption, pdfOption});
     parser.process(app);
 
     const std::optional<qint16> destination = RuntimeNumber::toInteger(parser.value(destinationOption));
@@ -117,6 +123,10 @@ int main(int argc, char *argv[])
         engine->SetWindowTitle(parser.value(titleOption));
     engine->SetDestination(*destination);
     engine->SetCopies(*copies);
+    if (parser.isSet(pdfOption)) {
+        engine->setPdfOutput(parser.value(pdfOption));
+        engine->setUnattended(true);
+    }
     const EngineResult started = engine->Start();
     if (!started.isOk())
         return fail(describe(QStringLiteral("Start"), started));

@@ -196,7 +196,7 @@ void TestQPEngine::startByDestination_data()
 {
     QTest::addColumn<int>("destination");
     QTest::addColumn<int>("number");
-    QTest::newRow("print is not available yet") << 0 << 445;
+    QTest::newRow("print with no database fails") << 0 << 3044;
     QTest::newRow("preview is not available yet") << 1 << 445;
     QTest::newRow("2 does nothing") << 2 << 0;
     QTest::newRow("negative does nothing") << -1 << 0;
@@ -255,7 +255,7 @@ void TestQPEngine::invokeMethods()
     QVERIFY(engine.invoke(-552).status.isOk());
 
     // Start runs by the destination: 0 reaches the print job, 2 does nothing.
-    QCOMPARE(engine.invoke(0x6003000F).status.number, 445);
+    QCOMPARE(engine.invoke(0x6003000F).status.number, 3044);
     engine.SetDestination(2);
     QVERIFY(engine.invoke(0x6003000F).status.isOk());
 

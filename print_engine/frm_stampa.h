@@ -1,0 +1,65 @@
+#pragma once
+
+#include "print_engine/documentarrays.h"
+#include "print_engine/engineform.h"
+#include "print_engine/engineresult.h"
+
+#include <QDialog>
+
+#include <array>
+
+class PageSink;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The print window: runs one whole print job inside InitForm and, once it is over, tells the
+// user how it went. Each copy repeats every page of the document, so the printer receives
+// copies times pages sheets as one document.
+class frm_Stampa : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The pages go to `printer`, which must outlive the window.
+    explicit frm_Stampa(PageSink &printer, QWidget *parent = nullptr);
+    ~frm_Stampa() override;
+
+    // Prints iCopies copies of the document in the print-data database through the form
+    // sModuleFile. A form or data that cannot be read, or a printer that fails, ends the job
+    // with nothing printed and gives the error; the window then says why (see hasReport()).
+    EngineResult InitForm(const QString &sDatabasePath, const QString &sModuleFile,
+                          const QString &sWindowTitle, qint16 iCopies);
+
+    // Whether the window has something to tell after InitForm: the run ended, or stopped
+    // on the form or the data. A database that cannot be opened, too many pages or a printer
+    // failure are left to the caller alone.
+    bool hasReport() const { return m_hasReport; }
+
+    QString description(int line) const;
+
+private:
+    bool ClearFields();
+    bool PrintPage();
+    EngineResult runPages();
+    EngineResult stopWithReport(const EngineResult &error, const QString &what,
+                                const QString &detail);
+    EngineResult printerFailure();
+    void setDescriptions(const QString &first, const QString &second, const QString &third);
+    void cmd_Comando_Click();
+
+    PageSink &m_printer;
+    QString m_sDatabasePath;
+    QString m_sModuleFile;
+    QString m_sWindowTitle;
+    qint16 m_iCopies = 0;
+    int m_copy = 0;
+    int m_page = 0;
+    EngineForm m_form;
+    DocumentArrays m_data;
+    bool m_hasReport = false;
+
+    QGroupBox *fra_Contenitore = nullptr;
+    std::array<QLabel *, 3> lbl_Descrizione{};
+    QPushButton *cmd_Comando = nullptr;
+};
