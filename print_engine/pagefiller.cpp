@@ -45,7 +45,9 @@ QString compositeText(const QVariantList &party, const QString &dataField, Forma
 
 QString pageText(int page, int pageCount)
 {
-    const auto signedNumber = [](int n) { return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n); };
+    const auto signedNumber = [](int n) {
+        return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n);
+    };
     return signedNumber(page) + u'/' + signedNumber(pageCount);
 }
 
@@ -97,13 +99,15 @@ std::vector<const Binding *> columnsOf(Source source)
 // or the first template the form has when it lacks that one.
 template <typename CellOf>
 bool fillRows(EngineForm &form, std::span<const int> templates, Source source, int rows,
-              bool shown, CellOf cellOf)
+              bool lastPage, CellOf cellOf)
 {
     const std::vector<const Binding *> columns = columnsOf(source);
     FieldLabels &labels = form.lbl_Campo;
     const auto captionOf = [&](int row, int column) {
-        return shown ? formatted(cellOf(row, columns[column]->slot), columns[column]->format)
-                     : QString();
+        const Binding &binding = *columns[column];
+        if (binding.lastPageOnly && !lastPage)
+            return QString();
+        return formatted(cellOf(row, binding.slot), binding.format);
     };
 
     int anchor = 0;
@@ -154,7 +158,7 @@ bool FillPage(EngineForm &form, const DocumentArrays &data, int iPage)
 
     const bool lastPage = iPage == data.PageCount;
     return fillRows(form, form.DetailTemplates, Source::DetailColumn, DocumentArrays::RowsPerPage,
-                    true,
+                    lastPage,
                     [&](int row, int column) { return data.detailCell(iPage, row, column); })
         && fillRows(form, form.SummaryTemplates, Source::SummaryColumn,
                     DocumentArrays::SummaryRows, lastPage,
