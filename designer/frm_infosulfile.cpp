@@ -29,7 +29,7 @@ void frm_InfoSulFile::InitForm(PropertyTarget &fForm, const QVariantList &vValue
 
 bool frm_InfoSulFile::sendValues()
 {
-    return accepted(m_fForm->SetModProperties(
+    return applied(m_fForm->SetModProperties(
         QStringLiteral("Info"),
         {txt_Campo[0]->text(), txt_Campo[1]->text(), txt_Campo[2]->text()}));
 }

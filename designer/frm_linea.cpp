@@ -69,5 +69,5 @@ bool frm_Linea::sendValues()
     list[Top] = txt_Campo[Verticale]->text();
     if (txt_Campo[Larghezza]->isEnabled())
         list[Width] = txt_Campo[Larghezza]->text();
-    return accepted(m_fForm->SetObjProperties(FormDocument::Change, list));
+    return applied(m_fForm->SetObjProperties(FormDocument::Change, list));
 }

@@ -46,7 +46,7 @@ bool frm_Pagina::sendValues()
 {
     if (!checkNumbers())
         return false;
-    return accepted(m_fForm->SetModProperties(
+    return applied(m_fForm->SetModProperties(
         QStringLiteral("Size"),
         {number(Larghezza) * Units::TwipsPerMm, number(Altezza) * Units::TwipsPerMm,
          txt_Campo[Superiore]->text(), txt_Campo[Sinistro]->text()}));

@@ -229,5 +229,5 @@ bool frm_Testo::checkValues()
 
 bool frm_Testo::sendValues()
 {
-    return checkValues() && accepted(m_fForm->SetObjProperties(FormDocument::Change, propertyList()));
+    return checkValues() && applied(m_fForm->SetObjProperties(FormDocument::Change, propertyList()));
 }

@@ -90,7 +90,7 @@ std::optional<std::int16_t> PropertyDialog::wholeNumber(ValueBox *box, const QSt
     return number;
 }
 
-bool PropertyDialog::accepted(const EditResult &result)
+bool PropertyDialog::applied(const EditResult &result)
 {
     if (result.ok)
         return true;

@@ -45,7 +45,7 @@ public:
     // The box's whole number, or no value after telling the user and putting the focus on it.
     std::optional<std::int16_t> wholeNumber(ValueBox *box, const QString &field, NumberRule rule);
     // True when the document took the values; otherwise shows its reason.
-    bool accepted(const EditResult &result);
+    bool applied(const EditResult &result);
     // Shows the message and puts the focus on the control; false, for the OK handler.
     bool refuse(QWidget *control, const QString &message);
 

@@ -112,6 +112,7 @@ private slots:
     void badNumbersKeepTheDialogOpen_data();
     void badNumbersKeepTheDialogOpen();
     void documentRefusalKeepsTheDialogOpen();
+    void inputFieldsAreHighlightedWhileFocused();
 
 private:
     FakeUiServices ui;
@@ -490,6 +491,31 @@ void TestPropertyDialogs::documentRefusalKeepsTheDialogOpen()
     QCOMPARE(ui.messageBox.calls.size(), 1);
     QCOMPARE(ui.messageBox.calls[0].text, QStringLiteral("Non si può."));
     QVERIFY(dialog.isVisible());
+}
+
+void TestPropertyDialogs::inputFieldsAreHighlightedWhileFocused()
+{
+    target.edited = textElement(QStringLiteral("txtLabel"), QStringLiteral("Campo Libero"));
+    target.edited.caption = QStringLiteral("Totale");
+    frm_Testo dialog(nullptr, {QSize(4515, 4590), {0, 0, 1, true}, {0, 2, 1, true},
+                               {0, 1, 1, true}, {1, 0, 2, true}, {2, 0, 2, true}, true});
+    dialog.InitForm(target, editedText);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    const QColor focused = QGuiApplication::palette().color(QPalette::ToolTipBase);
+    const QColor unfocused = QGuiApplication::palette().color(QPalette::Base);
+    const QList<QWidget *> fields{dialog.txt_Campo[0]->editor(), dialog.txt_Campo[2]->editor(),
+                                  dialog.cmb_Campo[0], dialog.cmb_Campo[1]};
+    for (QWidget *field : fields) {
+        field->setFocus();
+        QCOMPARE(field->palette().color(QPalette::Base), focused);
+    }
+    for (QWidget *field : fields)
+        QCOMPARE(field->palette().color(QPalette::Base), field->hasFocus() ? focused : unfocused);
+    auto *caption = qobject_cast<QPlainTextEdit *>(dialog.txt_Campo[2]->editor());
+    caption->setFocus();
+    QCOMPARE(caption->textCursor().selectedText(), QStringLiteral("Totale"));
 }
 
 QTEST_MAIN(TestPropertyDialogs)
