@@ -1,0 +1,66 @@
+#pragma once
+
+#include "formfixture.h"
+
+#include "platform/db/printdataschema.h"
+#include "print_engine/host/documentfile.h"
+#include "print_engine/host/documentwriter.h"
+#include "print_engine/printdatareset.h"
+
+#include <QString>
+#include <QStringList>
+
+// Print jobs for the print run's tests: a print-data database holding one document, as a host
+// leaves it before Start, and one-field forms.
+namespace PrintJobFixture {
+
+inline const QString sampleForm = QStringLiteral(QUIL_SOURCE_DIR "/resources/samples/fattura.mxt");
+inline const QString sampleInvoice =
+    QStringLiteral(QUIL_SOURCE_DIR "/resources/samples/fattura-esempio.txt");
+
+// A document in the host's text format, read from lines or from a file.
+inline bool makeDatabase(const QString &path, const DocumentFile &document)
+{
+    QString error;
+    return PrintDataSchema::createDatabase(path) && PrintDataReset::run(path).isOk()
+           && DocumentWriter::write(path, document, &error);
+}
+
+inline bool makeDatabase(const QString &path, const QStringList &documentLines)
+{
+    DocumentFile document;
+    QString error;
+    return DocumentFile::parse(documentLines, &document, &error) && makeDatabase(path, document);
+}
+
+// Document lines whose only column is "Codice": C1, C2, ...
+inline QStringList codeLines(int count)
+{
+    QStringList lines{QStringLiteral("[Dettagli]"), QStringLiteral("Codice")};
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("C%1").arg(i));
+    return lines;
+}
+
+// A form of the given fields, with the given margins in millimetres.
+inline bool writeForm(const QString &path, const QList<QStringList> &blocks, int marginTop = 0,
+                      int marginLeft = 0)
+{
+    QStringList lines = FormFixture::header(QStringLiteral(" %1 ").arg(marginTop));
+    lines[11] = LabelledLine::make(QStringLiteral("Margin Left"), QStringLiteral(" %1 ").arg(marginLeft));
+    for (const QStringList &block : blocks)
+        lines += block;
+    return FormFixture::write(path, lines);
+}
+
+inline QStringList field(const QString &key, int left, int top)
+{
+    FormFixture::Element element;
+    element.key = key;
+    element.dataField = key;
+    element.left = QStringLiteral(" %1 ").arg(left);
+    element.top = QStringLiteral(" %1 ").arg(top);
+    return FormFixture::block(element);
+}
+
+} // namespace PrintJobFixture
