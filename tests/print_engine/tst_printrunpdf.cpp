@@ -1,0 +1,280 @@
+#include "printjobfixture.h"
+
+#include "platform/ui/modalanswerer.h"
+#include "print_engine/qpengine.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace PrintJobFixture;
+
+namespace {
+
+constexpr qreal PointsPerMm = 72 / 25.4;
+constexpr qreal Tolerance = 0.2 * PointsPerMm;
+
+// A word of a PDF as pdftotext -bbox places it, in points from the page's top-left corner.
+struct Word
+{
+    int page = 0;
+    QString text;
+    qreal xMin = 0;
+    qreal yMin = 0;
+    qreal xMax = 0;
+};
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCount(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpressionMatch match = pages.match(output(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QList<Word> words(const QString &pdf)
+{
+    QList<Word> found;
+    QXmlStreamReader xml(output(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}));
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"page") {
+            ++page;
+        } else if (xml.name() == u"word") {
+            const QXmlStreamAttributes a = xml.attributes();
+            Word word{page, {}, a.value("xMin").toDouble(), a.value("yMin").toDouble(),
+                      a.value("xMax").toDouble()};
+            word.text = xml.readElementText();
+            found.append(word);
+        }
+    }
+    return found;
+}
+
+QList<Word> wordsOf(const QList<Word> &all, const QString &text)
+{
+    QList<Word> found;
+    for (const Word &word : all) {
+        if (word.text == text)
+            found.append(word);
+    }
+    return found;
+}
+
+bool near(qreal points, qreal mm)
+{
+    return qAbs(points - mm * PointsPerMm) < Tolerance;
+}
+
+} // namespace
+
+// The print run end to end: Start with destination 0 writes a PDF file, read back with poppler.
+class TestPrintRunPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void sampleInvoiceTwoCopies();
+    void fieldAtItsMillimetres_data();
+    void fieldAtItsMillimetres();
+    void amountsAlignOnTheRight();
+    void noCopiesNoFileAndTheWindowSaysSo();
+    void missingFormLeavesNoFile();
+    void hostPrintsToPdf();
+
+private:
+    EngineResult start(qint16 copies, const QString &form, bool unattended = true);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList filesLeft() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_database;
+    QString m_form;
+    QString m_pdf;
+};
+
+void TestPrintRunPdf::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    if (!havePoppler())
+        QSKIP("poppler-utils are not installed");
+}
+
+void TestPrintRunPdf::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_database = path(QStringLiteral("stampa.db"));
+    m_form = path(QStringLiteral("modulo.mxt"));
+    m_pdf = path(QStringLiteral("stampa.pdf"));
+}
+
+EngineResult TestPrintRunPdf::start(qint16 copies, const QString &form, bool unattended)
+{
+    QPEngine engine;
+    engine.SetDatabasePath(m_database);
+    engine.SetModuleFile(form);
+    engine.SetCopies(copies);
+    engine.setPdfOutput(m_pdf);
+    engine.setUnattended(unattended);
+    return engine.Start();
+}
+
+QStringList TestPrintRunPdf::filesLeft() const
+{
+    QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(QStringLiteral("stampa.db"));
+    files.removeAll(QStringLiteral("modulo.mxt"));
+    return files;
+}
+
+void TestPrintRunPdf::sampleInvoiceTwoCopies()
+{
+    DocumentFile invoice;
+    QString error;
+    QVERIFY2(DocumentFile::read(sampleInvoice, &invoice, &error), qPrintable(error));
+    QVERIFY(makeDatabase(m_database, invoice));
+    const EngineResult result = start(2, sampleForm);
+    QVERIFY2(result.isOk(), qPrintable(result.text));
+
+    QCOMPARE(pageCount(m_pdf), 4);
+    const QList<Word> all = words(m_pdf);
+    // "Documento - Pagina" prints " 1/ 2": its first word tells the page of the copy.
+    QStringList pageNumbers;
+    for (const Word &word : all) {
+        if (word.text.endsWith(u'/'))
+            pageNumbers << word.text;
+    }
+    QCOMPARE(pageNumbers, (QStringList{"1/", "2/", "1/", "2/"}));
+
+    QList<int> totalsPages;
+    for (const Word &word : wordsOf(all, QStringLiteral("1.006,17")))
+        totalsPages << word.page;
+    QCOMPARE(totalsPages, (QList<int>{2, 4}));
+
+    // Line 31 opens page 2 where the "Dettagli - Codice" field lies: 10 mm, 86 mm.
+    const QList<Word> code = wordsOf(all, QStringLiteral("TOV031"));
+    QCOMPARE(code.size(), 2);
+    QCOMPARE(code.first().page, 2);
+    QVERIFY2(near(code.first().xMin, 10) && near(code.first().yMin, 86),
+             qPrintable(QStringLiteral("%1, %2").arg(code.first().xMin).arg(code.first().yMin)));
+}
+
+void TestPrintRunPdf::fieldAtItsMillimetres_data()
+{
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<qreal>("xMm");
+    QTest::addColumn<qreal>("yMm");
+    QTest::newRow("no margins") << 0 << qreal(20) << qreal(30);
+    QTest::newRow("margins 5 and 5") << 5 << qreal(15) << qreal(25);
+}
+
+void TestPrintRunPdf::fieldAtItsMillimetres()
+{
+    QFETCH(int, margin);
+    QFETCH(qreal, xMm);
+    QFETCH(qreal, yMm);
+    QVERIFY(makeDatabase(m_database, QStringList{"[Documento]", "Numero = 128"} + codeLines(1)));
+    QVERIFY(writeForm(m_form, {field("Documento - Numero", 20, 30)}, margin, margin));
+    QVERIFY(start(1, m_form).isOk());
+
+    const QList<Word> number = wordsOf(words(m_pdf), QStringLiteral("128"));
+    QCOMPARE(number.size(), 1);
+    QVERIFY2(near(number.first().xMin, xMm), qPrintable(QString::number(number.first().xMin)));
+    QVERIFY2(near(number.first().yMin, yMm), qPrintable(QString::number(number.first().yMin)));
+}
+
+void TestPrintRunPdf::amountsAlignOnTheRight()
+{
+    QVERIFY(makeDatabase(m_database, QStringList{"[Dettagli]", "Codice | Totale", "A | 1234,50",
+                                                 "B | 12"}));
+    QVERIFY(writeForm(m_form, {field("Dettagli - Totale", 100, 50)}));
+    QVERIFY(start(1, m_form).isOk());
+
+    const QList<Word> all = words(m_pdf);
+    const QList<Word> large = wordsOf(all, QStringLiteral("1.234,50"));
+    const QList<Word> small = wordsOf(all, QStringLiteral("12"));
+    QCOMPARE(large.size(), 1);
+    QCOMPARE(small.size(), 1);
+    // Thirteen characters of 0.6 em at 8 pt from 100 mm: the right edge at 122.01 mm.
+    QVERIFY2(near(large.first().xMax, 122.01), qPrintable(QString::number(large.first().xMax)));
+    QVERIFY2(near(small.first().xMax, 122.01), qPrintable(QString::number(small.first().xMax)));
+    QVERIFY(near(small.first().yMin, 55));
+}
+
+void TestPrintRunPdf::noCopiesNoFileAndTheWindowSaysSo()
+{
+    QVERIFY(makeDatabase(m_database, codeLines(40)));
+    QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+    QStringList shown;
+    ModalAnswerer::answerNextModal([&shown](QWidget *window) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            shown << label->text();
+        window->findChild<QPushButton *>()->click();
+    });
+    QVERIFY(start(0, m_form, false).isOk());
+
+    QCOMPARE(ModalAnswerer::missed(), 0);
+    QCOMPARE(shown, (QStringList{"Operazione conclusa!", "Stampa eseguita sul modulo:", m_form}));
+    QCOMPARE(filesLeft(), QStringList());
+}
+
+void TestPrintRunPdf::missingFormLeavesNoFile()
+{
+    QVERIFY(makeDatabase(m_database, codeLines(40)));
+    const EngineResult result = start(2, path(QStringLiteral("manca.mxt")));
+    QCOMPARE(result.number, 53);
+    QVERIFY(result.text.contains(QStringLiteral("manca.mxt")));
+    QCOMPARE(filesLeft(), QStringList());
+}
+
+void TestPrintRunPdf::hostPrintsToPdf()
+{
+    const auto runHost = [](const QStringList &arguments, QString *errors) {
+        QProcess host;
+        host.start(QStringLiteral(QUILPRN_HOST), arguments);
+        if (!host.waitForFinished(60000) || host.exitStatus() != QProcess::NormalExit)
+            return -1;
+        *errors = QString::fromUtf8(host.readAllStandardError());
+        return host.exitCode();
+    };
+    QString errors;
+    QCOMPARE(runHost({"--create-db", m_database, "--form", sampleForm, "--data", sampleInvoice,
+                      "--pdf", m_pdf},
+                     &errors),
+             0);
+    QCOMPARE(pageCount(m_pdf), 2);
+
+    QVERIFY(QFile::remove(m_pdf));
+    QCOMPARE(runHost({"--db", m_database, "--form", path(QStringLiteral("manca.mxt")), "--data",
+                      sampleInvoice, "--pdf", m_pdf},
+                     &errors),
+             1);
+    QVERIFY2(errors.contains(QStringLiteral("Start non riuscito, errore 53")), qPrintable(errors));
+    QCOMPARE(filesLeft(), QStringList());
+}
+
+QTEST_MAIN(TestPrintRunPdf)
+#include "tst_printrunpdf.moc"
