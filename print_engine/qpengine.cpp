@@ -2,6 +2,7 @@
 
 #include "platform/print/printerpagesink.h"
 #include "print_engine/enginevalue.h"
+#include "print_engine/frm_aboutbox.h"
 #include "print_engine/frm_stampa.h"
 #include "print_engine/printdatareset.h"
 #include "print_engine/propertybag.h"
@@ -188,9 +189,11 @@ EngineResult QPEngine::openPreview()
     return EngineError::jobNotAvailable();
 }
 
-// Hook for the engine's about box: it shows nothing until that window exists.
+// Modal: returns when the user closes the box.
 void QPEngine::showAboutBoxWindow()
 {
+    frm_AboutBox box;
+    box.exec();
 }
 
 void QPEngine::UserControl_InitProperties()

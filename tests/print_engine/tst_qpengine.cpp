@@ -1,7 +1,11 @@
+#include "platform/ui/modalanswerer.h"
+#include "print_engine/frm_aboutbox.h"
 #include "print_engine/propertybag.h"
 #include "print_engine/qpengine.h"
 #include "print_engine/qpenginewidget.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -252,7 +256,19 @@ void TestQPEngine::invokeReachesMember()
 void TestQPEngine::invokeMethods()
 {
     QPEngine engine;
+    // ShowAboutBox shows the about box modal and returns once OK closes it.
+    bool answered = false;
+    ModalAnswerer::answerNextModal([&answered](QWidget *modal) {
+        auto *box = qobject_cast<frm_AboutBox *>(modal);
+        answered = box != nullptr;
+        if (box)
+            box->cmdOK->click();
+        else
+            modal->close();
+    });
     QVERIFY(engine.invoke(-552).status.isOk());
+    QVERIFY(answered);
+    QVERIFY(!QApplication::activeModalWidget());
 
     // Start runs by the destination: 0 reaches the print job, 2 does nothing.
     QCOMPARE(engine.invoke(0x6003000F).status.number, 3044);
