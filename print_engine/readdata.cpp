@@ -85,17 +85,25 @@ QVariant amountValue(Currency amount)
 
 // Rates are told apart as the index tells them: numbers by value whatever their type
 // (22 and 22.0 are one rate), texts as they are.
-QString rateKey(const QVariant &rate)
+std::optional<double> numericRate(const QVariant &rate)
 {
     if (rate.metaType() == QMetaType::fromType<Currency>())
-        return u'n' + QString::number(rate.value<Currency>().toDouble(), 'g', 17);
+        return rate.value<Currency>().toDouble();
     switch (rate.metaType().id()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Double: case QMetaType::Float:
-        return u'n' + QString::number(rate.toDouble(), 'g', 17);
+        return rate.toDouble();
     default:
-        return u't' + rate.toString();
+        return std::nullopt;
     }
+}
+
+// A Null amount counts as 0; anything that is no number gives no value.
+std::optional<Currency> amountOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return Currency();
+    return Currency::fromVariant(value);
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -132,6 +140,7 @@ private:
                        QStringList *storedFields);
     bool value(const TableRecordset &records, const QString &field, QVariant *result);
     bool toAmount(const QVariant &value, const QString &where, Currency *amount);
+    bool failAmount(const QString &where, const QVariant &value);
     bool readAmounts(const TableRecordset &records, const QString &where, Amounts *amounts);
     bool writeAmounts(TableRecordset &records, const Amounts &amounts);
     bool add(Amounts *sum, const Amounts &part);
@@ -140,7 +149,8 @@ private:
     DbError m_error;
     qint64 m_lineCount = 0;
     QList<RateSums> m_rates;
-    QHash<QString, qsizetype> m_rateByKey;
+    QHash<double, qsizetype> m_numericRates; // index in m_rates by rate
+    QHash<QString, qsizetype> m_textRates;
     Amounts m_summaryTotals;
 };
 
@@ -198,8 +208,10 @@ bool DocumentReader::readLines(DocumentArrays *arrays)
                                  .arg(m_lineCount)
                                  .arg(MaxLines)));
 
+    // "+" reads each value untyped: the amounts are converted below anyway, and typing every
+    // cell by its column's declared type costs a fifth of the reading.
     for (QString &column : columns)
-        column = Database::quoteName(column);
+        column = u'+' + Database::quoteName(column);
     const QString select = QLatin1String("SELECT ") + columns.join(QLatin1String(", "))
                            + QLatin1String(", _rowid_") + from
                            + QLatin1String(" WHERE _rowid_ > ? ORDER BY _rowid_ LIMIT ")
@@ -245,26 +257,31 @@ bool DocumentReader::takeLine(QVariantList *row, int lineNumber)
     for (int column = 0; column < LineFields.size(); ++column) {
         QVariant &cell = (*row)[column];
         if (!isLineAmount(column)) {
-            cell = StoredText::fromValue(cell);
+            if (cell.metaType().id() != QMetaType::QString) // a text is shown as it is
+                cell = StoredText::fromValue(cell);
             continue;
         }
-        Currency amount;
-        const QString where = QStringLiteral("il campo '%1' della riga %2 di '%3'")
+        const std::optional<Currency> amount = amountOf(cell);
+        if (!amount)
+            return failAmount(QStringLiteral("il campo '%1' della riga %2 di '%3'")
                                   .arg(LineFields.at(column))
                                   .arg(lineNumber)
-                                  .arg(LinesTable);
-        if (!toAmount(cell, where, &amount))
-            return false;
-        cell = amountValue(amount);
+                                  .arg(LinesTable),
+                              cell);
+        cell = amountValue(*amount);
     }
     const Amounts line{row->at(TaxableColumn).value<Currency>(), row->at(TaxColumn).value<Currency>(),
                        row->at(TotalColumn).value<Currency>()};
 
-    const QString key = rateKey(rate);
-    const auto known = m_rateByKey.constFind(key);
-    if (known != m_rateByKey.cend())
-        return add(&m_rates[*known].sums, line);
-    m_rateByKey.insert(key, m_rates.size());
+    const qsizetype next = m_rates.size();
+    const std::optional<double> number = numericRate(rate);
+    const qsizetype known = number ? m_numericRates.value(*number, next) : m_textRates.value(rate.toString(), next);
+    if (known < next)
+        return add(&m_rates[known].sums, line);
+    if (number)
+        m_numericRates.insert(*number, next);
+    else
+        m_textRates.insert(rate.toString(), next);
     m_rates.append({rate, line});
     return true;
 }
@@ -416,20 +433,20 @@ bool DocumentReader::value(const TableRecordset &records, const QString &field, 
     return !m_error.isError();
 }
 
-// A Null amount counts as 0; anything that is no number stops the reading.
 bool DocumentReader::toAmount(const QVariant &value, const QString &where, Currency *amount)
 {
-    if (!value.isValid() || value.isNull()) {
-        *amount = Currency();
-        return true;
-    }
-    const std::optional<Currency> converted = Currency::fromVariant(value);
+    const std::optional<Currency> converted = amountOf(value);
     if (!converted)
-        return fail({DbErrorNumber::TypeMismatch,
-                     QStringLiteral("Tipo non corrispondente: %1 non contiene un importo valido (\"%2\").")
-                         .arg(where, StoredText::fromValue(value))});
+        return failAmount(where, value);
     *amount = *converted;
     return true;
+}
+
+bool DocumentReader::failAmount(const QString &where, const QVariant &value)
+{
+    return fail({DbErrorNumber::TypeMismatch,
+                 QStringLiteral("Tipo non corrispondente: %1 non contiene un importo valido (\"%2\").")
+                     .arg(where, StoredText::fromValue(value))});
 }
 
 bool DocumentReader::readAmounts(const TableRecordset &records, const QString &where, Amounts *amounts)
