@@ -8,7 +8,8 @@
 // tables and the page layout do; a cell that was never written reads as an invalid QVariant.
 //
 // Text values are already in the form the page shows ("" for a missing value, dates as
-// dd/MM/yyyy, numbers with a decimal comma); amounts are held as Currency.
+// dd/MM/yyyy, numbers with a decimal comma); amounts, the discount percentage among them, are
+// held as Currency, a Null amount as 0. The last page's rows after its last line are empty.
 struct DocumentArrays
 {
     static constexpr int RowsPerPage = 30;
