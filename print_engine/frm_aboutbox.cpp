@@ -3,6 +3,7 @@
 #include "common/app.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,6 +23,9 @@ frm_AboutBox::frm_AboutBox(QWidget *parent)
     Q_INIT_RESOURCE(print_engine_pictures);
     setObjectName(QStringLiteral("frm_AboutBox"));
     setWindowTitle(QStringLiteral("Informazioni su..."));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
     setFixedSize(380, 89);
 
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -42,7 +46,7 @@ frm_AboutBox::frm_AboutBox(QWidget *parent)
         label->installEventFilter(this);
         lblInfo[i] = label;
     }
-    QFont bold = lblInfo[0]->font();
+    QFont bold = font;
     bold.setBold(true);
     lblInfo[0]->setFont(bold);
 

@@ -23,6 +23,12 @@ void TestEngineAboutBox::showsNameAndVersion()
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QCOMPARE(box.imgLogo->pixmap().size(), QSize(32, 32));
     QVERIFY(box.cmdOK->isDefault());
+
+    // Each line whole, left of the button.
+    for (const QLabel *line : box.lblInfo) {
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+        QVERIFY(line->geometry().right() < box.cmdOK->x());
+    }
 }
 
 // Where the pointer goes, in order ("background" is a bare spot of the window), and whether
