@@ -55,8 +55,9 @@ BoxDialog::BoxDialog(const BoxDialogLayout &layout, QWidget *parent)
     setTabChain(chain);
 }
 
-void BoxDialog::fill(const QVariantList &vValue)
+void BoxDialog::InitForm(PropertyTarget &fForm, const QVariantList &vValue)
 {
+    m_fForm = &fForm;
     for (int i = 0; i < int(txt_Campo.size()) && i < vValue.size(); ++i)
         txt_Campo[i]->setText(valueText(vValue[i]));
 }

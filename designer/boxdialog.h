@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class PropertyTarget;
 class QGroupBox;
 class QLabel;
 class ValueBox;
@@ -46,14 +47,17 @@ public:
     std::vector<ValueBox *> txt_Campo;
     std::vector<QLabel *> lbl_Campo;   // the captions, box by box (null where the frame names it)
 
-    // txt_Campo(i) = vValue(i) as text.
-    void fill(const QVariantList &vValue);
+    // Remembers the target and fills txt_Campo(i) with vValue(i) as text.
+    void InitForm(PropertyTarget &fForm, const QVariantList &vValue);
     // False after telling the user about the first enabled box whose number is missing or wrong.
     bool checkNumbers();
     // The whole number of a box that checkNumbers passed.
     std::int16_t number(int box) const;
     // The box's name in messages: its caption, and its frame's.
     QString fieldName(int box) const;
+
+protected:
+    PropertyTarget *m_fForm = nullptr;
 
 private:
     std::vector<BoxSpec> m_boxes;

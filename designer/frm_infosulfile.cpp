@@ -21,12 +21,6 @@ frm_InfoSulFile::frm_InfoSulFile(QWidget *parent)
     setOkHandler([this] { return sendValues(); });
 }
 
-void frm_InfoSulFile::InitForm(PropertyTarget &fForm, const QVariantList &vValue)
-{
-    m_fForm = &fForm;
-    fill(vValue);
-}
-
 bool frm_InfoSulFile::sendValues()
 {
     return applied(m_fForm->SetModProperties(

@@ -2,9 +2,8 @@
 
 #include "boxdialog.h"
 
-class PropertyTarget;
-
-// The file-information dialog: the document's title, author and notes ("Info").
+// The file-information dialog: the document's title, author and notes, as InitForm gets them
+// and OK sends them ("Info").
 class frm_InfoSulFile : public BoxDialog
 {
     Q_OBJECT
@@ -14,11 +13,6 @@ public:
 
     explicit frm_InfoSulFile(QWidget *parent = nullptr);
 
-    // vValue: ModuleTitle, ModuleAuthor, ModuleNotes.
-    void InitForm(PropertyTarget &fForm, const QVariantList &vValue);
-
 private:
     bool sendValues();
-
-    PropertyTarget *m_fForm = nullptr;
 };

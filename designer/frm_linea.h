@@ -21,7 +21,6 @@ public:
 private:
     bool sendValues();
 
-    PropertyTarget *m_fForm = nullptr;
     ElementRef m_cControl;
     QString m_tag;
 };

@@ -36,12 +36,6 @@ frm_Pagina::frm_Pagina(QWidget *parent)
     setOkHandler([this] { return sendValues(); });
 }
 
-void frm_Pagina::InitForm(PropertyTarget &fForm, const QVariantList &vValue)
-{
-    m_fForm = &fForm;
-    fill(vValue);
-}
-
 bool frm_Pagina::sendValues()
 {
     if (!checkNumbers())

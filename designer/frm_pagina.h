@@ -2,10 +2,8 @@
 
 #include "boxdialog.h"
 
-class PropertyTarget;
-
-// The page dialog: page width and height in whole millimetres, top and left margin. OK sends
-// the size in twips and the margins ("Size").
+// The page dialog: page width and height in whole millimetres, top and left margin, as InitForm
+// gets them. OK sends the size in twips and the margins ("Size").
 class frm_Pagina : public BoxDialog
 {
     Q_OBJECT
@@ -15,11 +13,6 @@ public:
 
     explicit frm_Pagina(QWidget *parent = nullptr);
 
-    // vValue: width and height in whole millimetres, MarginTop, MarginLeft.
-    void InitForm(PropertyTarget &fForm, const QVariantList &vValue);
-
 private:
     bool sendValues();
-
-    PropertyTarget *m_fForm = nullptr;
 };
