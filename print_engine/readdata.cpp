@@ -171,21 +171,26 @@ bool DocumentReader::fail(const DbError &error)
     return false;
 }
 
-// An empty table leaves its slots unwritten, as a blank page field.
+// The first record, in the table's own order; an empty table leaves its slots unwritten, as
+// a blank page field.
 bool DocumentReader::readSingleRecord(const QString &table, const QStringList &fields,
                                       QVariantList *slotValues)
 {
-    TableRecordset records;
-    if (!records.open(m_database, table, &m_error))
+    QString storedTable;
+    QStringList columns;
+    if (!storedColumns(table, fields, &storedTable, &columns))
+        return false;
+    for (QString &column : columns)
+        column = Database::quoteName(column);
+    QList<QVariantList> rows;
+    if (!m_database.query(QLatin1String("SELECT ") + columns.join(QLatin1String(", ")) + QLatin1String(" FROM ")
+                              + Database::quoteName(storedTable) + QLatin1String(" ORDER BY _rowid_ LIMIT 1"),
+                          {}, &rows, &m_error))
         return false;
     QVariantList values(fields.size());
-    if (records.recordCount() > 0) {
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            QVariant stored;
-            if (!value(records, fields.at(i), &stored))
-                return false;
-            values[i] = StoredText::fromValue(stored);
-        }
+    if (!rows.isEmpty()) {
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values[i] = StoredText::fromValue(rows.first().value(i));
     }
     *slotValues = values;
     return true;
