@@ -1,0 +1,159 @@
+#include "archive_manager/operations/archiveoperations.h"
+
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/operations/operationsteps.h"
+#include "archive_manager/operations/operationwindow.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "common/routines.h"
+#include "platform/db/dbfile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+using namespace OperationSteps;
+
+namespace {
+
+const QString operationTitle = QStringLiteral("Procedura Backup");
+
+int documentArchiveCount()
+{
+    int count = 0;
+    for (const ArchiveBox &archive : ArchiveCatalog::archives())
+        count += archive.isDocumentArchive() ? 1 : 0;
+    return count;
+}
+
+// A table that is already gone needs no dropping.
+bool dropTable(Database &copy, const QString &table, DbError *error)
+{
+    DbError dropError;
+    if (copy.execute(QLatin1String("DROP TABLE ") + Database::quoteName(table), &dropError)
+        || dropError.number == DbErrorNumber::TableDoesNotExist)
+        return true;
+    return dbFail(error, dropError);
+}
+
+// Drops from the copy the fixed tables and every unticked archive with its document rows,
+// and the lines and deposits tables when no document archive is left; all or nothing.
+bool leaveOutUntickedArchives(OperationWindow &window, Database &copy, DbError *error)
+{
+    DbTransaction transaction(copy);
+    if (!transaction.begin(error))
+        return false;
+    for (const QString &table : ShopArchive::fixedTables()) {
+        showStatus(window, QLatin1String("Eliminazione della tabella ") + table + QLatin1String(" in corso..."));
+        if (!dropTable(copy, table, error))
+            return false;
+    }
+    int removedDocumentArchives = 0;
+    for (const OperationWindow::ArchiveBox &box : window.archiveBoxes()) {
+        if (box.ticked)
+            continue;
+        showStatus(window, QLatin1String("Eliminazione della tabella ") + box.table + QLatin1String(" in corso..."));
+        if (!dropTable(copy, box.table, error))
+            return false;
+        showStatus(window, QStringLiteral("Svuotamento della tabella Dettagli in corso..."));
+        const QString documentType = ShopArchive::documentType(box.table);
+        if (documentType.isEmpty())
+            continue;
+        if (!deleteDocumentRows(copy, ArchiveCatalog::linesTable(), documentType, error))
+            return false;
+        ++removedDocumentArchives;
+        if (!deleteDocumentRows(copy, ArchiveCatalog::depositsTable(), documentType, error))
+            return false;
+    }
+    if (removedDocumentArchives == documentArchiveCount()
+        && (!dropTable(copy, ArchiveCatalog::linesTable(), error)
+            || !dropTable(copy, ArchiveCatalog::depositsTable(), error)))
+        return false;
+    return transaction.commit(error);
+}
+
+// The backup is built and compacted in a work file beside the destination and only then
+// takes the destination's name, which it never takes from an existing file.
+bool writeBackup(OperationWindow &window, const QString &origin, const QString &destination,
+                 DbError *error)
+{
+    const QString workPath =
+        QDir(QFileInfo(destination).absolutePath()).filePath(ShopArchive::compactionFileName());
+    showStatus(window, QStringLiteral("Copia del file sorgente in quello di destinazione in corso..."));
+    {
+        Database source;
+        if (!ShopArchive::open(source, origin, Database::ReadOnly, error) || !source.compactInto(workPath, error))
+            return false;
+    }
+    WorkFile workFile(workPath);
+    Database copy;
+    if (!ShopArchive::open(copy, workPath, Database::ReadWrite, error)
+        || !leaveOutUntickedArchives(window, copy, error))
+        return false;
+    showStatus(window, QStringLiteral("Riparazione in corso..."));
+    if (!copy.checkIntegrity(error))
+        return false;
+    showStatus(window, QStringLiteral("Compattazione in corso."));
+    if (!copy.execute(QStringLiteral("VACUUM"), error))
+        return false;
+    copy.close();
+    showStatus(window, QLatin1String("Renaming di ") + destination);
+    if (!DbFile::renameWithoutReplacing(workPath, destination, error))
+        return false;
+    workFile.release();
+    return true;
+}
+
+} // namespace
+
+void BackupArchives(OperationWindow &window)
+{
+    QString origin;
+    QString destination;
+    for (;;) {
+        showStatus(window, QStringLiteral("Selezione del file di destinazione in corso..."));
+        const std::optional<QString> chosenOrigin =
+            chooseArchiveFile(QStringLiteral("Selezione del file di origine"), window.ArchivePath());
+        if (!chosenOrigin)
+            return endCancelled(window);
+        origin = *chosenOrigin;
+        window.setOriginText(origin);
+        const std::optional<QString> chosenDestination =
+            chooseArchiveFile(QStringLiteral("Selezione del file di destinazione"),
+                              ShopArchive::backupFileName(QDate::currentDate()));
+        if (!chosenDestination)
+            return endCancelled(window);
+        destination = *chosenDestination;
+        window.setDestinationText(destination);
+
+        showStatus(window, QStringLiteral("Controllo esistenza origine in corso..."));
+        if (!archiveFileExists(origin)) {
+            Common::ShowMessage(41, {QStringLiteral("Errore in Origine")});
+            continue;
+        }
+        showStatus(window, QStringLiteral("Controllo esistenza destinazione in corso..."));
+        if (QFileInfo::exists(destination)) {
+            Common::ShowMessage(42);
+            continue;
+        }
+        break;
+    }
+    if (!accessAndConfirm(window, operationTitle))
+        return;
+
+    window.setBusyPointer(true);
+    DbError error;
+    if (!writeBackup(window, origin, destination, &error)) {
+        window.setBusyPointer(false);
+        // The destination may have appeared while the backup was being written.
+        if (error.number == DbErrorNumber::FileAlreadyExists)
+            Common::ShowMessage(42);
+        else
+            reportFailure(window, error);
+        return;
+    }
+    showStatus(window, QLatin1String("Procedura di riparazione e compattazione dell'archivio ")
+                           + QFileInfo(destination).fileName() + QLatin1String(" eseguita con successo!"));
+    Common::ShowMessage(54, {operationTitle});
+    showStatus(window, QStringLiteral("Operazione terminata con successo!"));
+    endNormally(window);
+}

@@ -1,0 +1,97 @@
+#include "archive_manager/operations/operationsteps.h"
+
+#include "archive_manager/operations/operationwindow.h"
+#include "common/app.h"
+#include "common/routines.h"
+#include "platform/db/database.h"
+#include "platform/ui/filechooser.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/uiservices.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace OperationSteps {
+
+std::optional<QString> chooseArchiveFile(const QString &title, const QString &initialFile)
+{
+    FileChooserRequest request;
+    request.mode = FileChooserRequest::Mode::Open;
+    request.title = title;
+    request.filter = QStringLiteral("Archivio (*.mdb)|*.mdb");
+    request.defaultExtension = QStringLiteral("mdb");
+    request.fileName = initialFile;
+    request.initialFolder = App::path();
+    request.fileMustExist = false;
+    return UiServices::fileChooser().choose(request);
+}
+
+bool archiveFileExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+void showStatus(OperationWindow &window, const QString &text)
+{
+    window.setStatusText(text);
+    window.yieldToWindowSystem();
+}
+
+bool accessAndConfirm(OperationWindow &window, const QString &title)
+{
+    if (!window.CheckAccessPassword())
+        return false;
+    return Common::ShowMessage(15, {title}) == MessageAnswer::Yes;
+}
+
+void endCancelled(OperationWindow &window)
+{
+    window.setBusyPointer(false);
+}
+
+void endNormally(OperationWindow &window)
+{
+    window.setSelectedOperation(0);
+    window.DisableArchiveBoxes();
+    window.SetFormState(0);
+    window.setBusyPointer(false);
+}
+
+void reportFailure(OperationWindow &window, const DbError &error)
+{
+    window.setBusyPointer(false);
+    UiServices::messageBox().show(QStringLiteral("Si è verificato un errore non previsto:\r\n\r\n") + error.text,
+                                  MessageStyle::Critical,
+                                  QStringLiteral("Errore non previsto n. %1").arg(error.number));
+}
+
+void reportArchiveHeld(OperationWindow &window)
+{
+    window.setBusyPointer(false);
+    UiServices::messageBox().show(QStringLiteral("E' necessario chiudere prima Vestalia 2 !"),
+                                  MessageStyle::Critical, QStringLiteral("Procedura Interrotta!"));
+}
+
+bool deleteDocumentRows(Database &database, const QString &table, const QString &documentType,
+                        DbError *error)
+{
+    return database.execute(QLatin1String("DELETE FROM ") + Database::quoteName(table)
+                                + QLatin1String(" WHERE \"Tipo Documento\" = ? COLLATE NOCASE"),
+                            {documentType}, error);
+}
+
+WorkFile::~WorkFile()
+{
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+} // namespace OperationSteps

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The shop archive as the operations see it, beside the archives of ArchiveCatalog: its
+// password, the tables that never reach a backup, and the files the operations write.
+namespace ShopArchive {
+
+// The database password of the shop archive and of every copy of it.
+QString password();  // "KQ730915"
+
+// Opens an archive file or a copy of it with the archive's password.
+bool open(Database &database, const QString &path, Database::OpenMode mode = Database::ReadWrite,
+          DbError *error = nullptr);
+
+// The tables a backup leaves out, in the order it drops them.
+QStringList fixedTables();
+
+// The document type of a document archive's table, empty for any other table.
+QString documentType(const QString &table);
+
+// "Backup" + yyMMdd + ".MDB": Backup991231.MDB on 31 December 1999.
+QString backupFileName(const QDate &date);
+
+// The compacted copy is written under this name beside the file it will replace, so that
+// it can be renamed into place; the replaced archive waits under the second name until then.
+QString compactionFileName();  // "QTZ2.TMP"
+QString keptArchiveFileName();  // "QTZ2.OLD"
+
+} // namespace ShopArchive

@@ -1,0 +1,22 @@
+#include "fakeoperationwindow.h"
+
+#include "archive_manager/archivecatalog.h"
+
+FakeOperationWindow::FakeOperationWindow(int mode, const QString &archivePath)
+    : selectedOperation(mode), archivePath(archivePath)
+{
+    for (const ::ArchiveBox &archive : ArchiveCatalog::archives())
+        boxes.append({archive.tableName(), true});
+}
+
+void FakeOperationWindow::tickOnly(const QStringList &tables)
+{
+    for (ArchiveBox &box : boxes)
+        box.ticked = tables.contains(box.table);
+}
+
+void FakeOperationWindow::tickAll(bool ticked)
+{
+    for (ArchiveBox &box : boxes)
+        box.ticked = ticked;
+}

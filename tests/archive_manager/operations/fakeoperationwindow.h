@@ -1,0 +1,49 @@
+#pragma once
+
+#include "archive_manager/operations/operationwindow.h"
+
+#include <QStringList>
+
+// Records what an operation does to the main window; the boxes are the thirty archives,
+// ticked as the test sets them.
+class FakeOperationWindow : public OperationWindow
+{
+public:
+    FakeOperationWindow(int mode, const QString &archivePath);
+
+    // Ticks exactly the boxes of these tables.
+    void tickOnly(const QStringList &tables);
+    void tickAll(bool ticked);
+
+    void setStatusText(const QString &text) override { statusTexts.append(text); }
+    QString originText() const override { return origin; }
+    void setOriginText(const QString &path) override { origin = path; }
+    QString destinationText() const override { return destination; }
+    void setDestinationText(const QString &path) override { destination = path; }
+    QList<ArchiveBox> archiveBoxes() const override { return boxes; }
+    void DisableArchiveBoxes() override { boxesEnabled = false; }
+    void SetFormState(int mode) override { formStates.append(mode); }
+    int SelectedOperation() const override { return selectedOperation; }
+    void setSelectedOperation(int operation) override { selectedOperation = operation; }
+    bool CheckAccessPassword() override
+    {
+        ++gateCalls;
+        return gateGrants;
+    }
+    void setBusyPointer(bool busy) override { this->busy = busy; }
+    void yieldToWindowSystem() override { ++yields; }
+    QString ArchivePath() const override { return archivePath; }
+
+    QList<ArchiveBox> boxes;
+    QStringList statusTexts;
+    QString origin;
+    QString destination;
+    QList<int> formStates;
+    int selectedOperation;
+    bool boxesEnabled = true;
+    bool gateGrants = true;
+    int gateCalls = 0;
+    bool busy = false;
+    int yields = 0;
+    QString archivePath;
+};

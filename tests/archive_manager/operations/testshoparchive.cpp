@@ -1,0 +1,127 @@
+#include "testshoparchive.h"
+
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "platform/db/archivepassword.h"
+
+namespace TestShopArchive {
+
+namespace {
+
+bool insert(Database &database, const QString &table, const QVariantList &values)
+{
+    QStringList marks;
+    for (int i = 0; i < values.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return database.execute(QLatin1String("INSERT INTO ") + Database::quoteName(table) + QLatin1String(" VALUES (")
+                                + marks.join(u',') + u')',
+                            values);
+}
+
+bool createDocumentRowsTable(Database &database, const QString &table)
+{
+    return database.execute(QLatin1String("CREATE TABLE ") + Database::quoteName(table)
+                            + QLatin1String(" (\"Codice\" INTEGER PRIMARY KEY, \"Tipo Documento\" TEXT NOT NULL, "
+                                            "\"Descrizione\" TEXT NOT NULL)"));
+}
+
+} // namespace
+
+QStringList documentTypes()
+{
+    QStringList types;
+    for (const ArchiveBox &archive : ArchiveCatalog::archives()) {
+        if (archive.isDocumentArchive())
+            types.append(archive.documentTypeText());
+    }
+    return types;
+}
+
+QStringList archiveRows(const QString &mark, const QString &table)
+{
+    return {mark + u' ' + table + QLatin1String(" 1"), mark + u' ' + table + QLatin1String(" 2")};
+}
+
+QStringList lineRows(const QString &mark, const QString &documentType)
+{
+    return {mark + QLatin1String(" riga ") + documentType + QLatin1String(" 1"),
+            mark + QLatin1String(" riga ") + documentType + QLatin1String(" 2")};
+}
+
+QStringList depositRows(const QString &mark, const QString &documentType)
+{
+    return {mark + QLatin1String(" acconto ") + documentType};
+}
+
+bool create(const QString &path, const QString &mark, const QString &password)
+{
+    Database database;
+    if (!database.create(path) || !database.beginTransaction())
+        return false;
+    QStringList plainTables = ShopArchive::fixedTables();
+    for (const ArchiveBox &archive : ArchiveCatalog::archives()) {
+        if (archive.tableName() != ArchiveCatalog::depositsTable())
+            plainTables.append(archive.tableName());
+    }
+    for (const QString &table : std::as_const(plainTables)) {
+        if (!database.execute(QLatin1String("CREATE TABLE ") + Database::quoteName(table)
+                              + QLatin1String(" (\"Codice\" INTEGER PRIMARY KEY, \"Descrizione\" TEXT NOT NULL)")))
+            return false;
+        const QStringList rows = archiveRows(mark, table);
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!insert(database, table, {i + 1, rows.at(i)}))
+                return false;
+        }
+    }
+    if (!createDocumentRowsTable(database, ArchiveCatalog::linesTable())
+        || !createDocumentRowsTable(database, ArchiveCatalog::depositsTable()))
+        return false;
+    int lineCode = 0;
+    int depositCode = 0;
+    for (const QString &type : documentTypes()) {
+        for (const QString &line : lineRows(mark, type)) {
+            if (!insert(database, ArchiveCatalog::linesTable(), {++lineCode, type, line}))
+                return false;
+        }
+        for (const QString &deposit : depositRows(mark, type)) {
+            if (!insert(database, ArchiveCatalog::depositsTable(), {++depositCode, type, deposit}))
+                return false;
+        }
+    }
+    if (!database.commit())
+        return false;
+    return ArchivePassword::write(database, password.isNull() ? ShopArchive::password() : password);
+}
+
+QStringList tables(const QString &path)
+{
+    Database database;
+    if (!ShopArchive::open(database, path, Database::ReadOnly))
+        return {};
+    QStringList names = database.tableNames();
+    names.sort();
+    return names;
+}
+
+QStringList descriptions(const QString &path, const QString &table, const QString &documentType)
+{
+    Database database;
+    if (!ShopArchive::open(database, path, Database::ReadOnly))
+        return {};
+    QString sql = QLatin1String("SELECT \"Descrizione\" FROM ") + Database::quoteName(table);
+    QVariantList params;
+    if (!documentType.isEmpty()) {
+        sql += QLatin1String(" WHERE \"Tipo Documento\" = ?");
+        params.append(documentType);
+    }
+    QList<QVariantList> rows;
+    if (!database.query(sql, params, &rows))
+        return {};
+    QStringList texts;
+    for (const QVariantList &row : rows)
+        texts.append(row.value(0).toString());
+    texts.sort();
+    return texts;
+}
+
+} // namespace TestShopArchive

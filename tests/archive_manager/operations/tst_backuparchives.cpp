@@ -1,0 +1,283 @@
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/operations/archiveoperations.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "fakeoperationwindow.h"
+#include "operationtestbed.h"
+#include "testshoparchive.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString passwordTable = QStringLiteral("quil_archive_password");
+const QString doneMessage = QStringLiteral("Procedura Backup: Operazione eseguita con successo!");
+const QString confirmMessage = QStringLiteral("Procedura Backup: Confermi l'operazione?");
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList allArchiveTables()
+{
+    QStringList tables;
+    for (const ArchiveBox &archive : ArchiveCatalog::archives())
+        tables.append(archive.tableName());
+    return tables;
+}
+
+} // namespace
+
+class TestBackupArchives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bed.reset(new OperationTestBed);
+        QVERIFY(m_bed->isValid());
+        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
+        m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
+        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
+        m_archiveHash = fileHash(m_archive);
+        m_window.reset(new FakeOperationWindow(1, m_archive));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_bed.reset();
+    }
+
+    void mainPathAsksForBothFilesAndEndsInModeZero()
+    {
+        m_bed->choose({m_archive, m_backup});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+
+        const QList<FileChooserRequest> &dialogs = m_bed->ui.fileChooser.calls;
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(dialogs.at(0).title, QStringLiteral("Selezione del file di origine"));
+        QCOMPARE(dialogs.at(0).fileName, m_archive);
+        QCOMPARE(dialogs.at(1).title, QStringLiteral("Selezione del file di destinazione"));
+        QCOMPARE(dialogs.at(1).fileName,
+                 QStringLiteral("Backup") + QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral(".MDB"));
+        for (const FileChooserRequest &dialog : dialogs) {
+            QCOMPARE(dialog.filter, QStringLiteral("Archivio (*.mdb)|*.mdb"));
+            QCOMPARE(dialog.defaultExtension, QStringLiteral("mdb"));
+            QCOMPARE(dialog.initialFolder, m_bed->folder());
+            QVERIFY(!dialog.fileMustExist);
+        }
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_bed->ui.messageBox.calls.first().style, 52);
+        QCOMPARE(m_window->gateCalls, 1);
+        QCOMPARE(m_window->origin, m_archive);
+        QCOMPARE(m_window->destination, m_backup);
+        QCOMPARE(m_window->selectedOperation, 0);
+        QVERIFY(!m_window->boxesEnabled);
+        QCOMPARE(m_window->formStates, QList<int>({0}));
+        QVERIFY(!m_window->busy);
+        QCOMPARE(m_window->statusTexts.first(), QStringLiteral("Selezione del file di destinazione in corso..."));
+        QCOMPARE(m_window->statusTexts.mid(m_window->statusTexts.size() - 2),
+                 QStringList({QStringLiteral("Procedura di riparazione e compattazione dell'archivio Backup.mdb eseguita con successo!"),
+                              QStringLiteral("Operazione terminata con successo!")}));
+
+        // The backup opens with the archive's password; the archive itself is untouched and
+        // no work file stays behind.
+        QStringList expected = allArchiveTables() << ArchiveCatalog::linesTable() << passwordTable;
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(TestShopArchive::tables(m_backup), expected);
+        QCOMPARE(TestShopArchive::descriptions(m_backup, QStringLiteral("Tabella Unità di Misura")),
+                 TestShopArchive::archiveRows(QStringLiteral("arc"), QStringLiteral("Tabella Unità di Misura")));
+        QCOMPARE(fileHash(m_archive), m_archiveHash);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup.mdb"), QStringLiteral("Vestalia_2.mdb")}));
+    }
+
+    void keepsOnlyTickedArchives_data()
+    {
+        QTest::addColumn<QStringList>("unticked");
+        QTest::addColumn<QStringList>("lineTypes");     // types whose lines stay; "-" the table dropped
+        QTest::addColumn<QStringList>("depositTypes");  // likewise for the deposits
+
+        const QStringList allTypes = TestShopArchive::documentTypes();
+        QStringList documentTables;
+        for (const ArchiveBox &archive : ArchiveCatalog::archives()) {
+            if (archive.isDocumentArchive())
+                documentTables.append(archive.tableName());
+        }
+        QStringList withoutInvoices = allTypes;
+        withoutInvoices.removeOne(QStringLiteral("Fattura"));
+
+        QTest::newRow("every box ticked") << QStringList() << allTypes << allTypes;
+        QTest::newRow("only Fatture unticked")
+            << QStringList({QStringLiteral("Archivio Fatture")}) << withoutInvoices << withoutInvoices;
+        QTest::newRow("documents unticked, Acconti ticked")
+            << documentTables << QStringList({QStringLiteral("-")}) << QStringList({QStringLiteral("-")});
+        QTest::newRow("Acconti unticked")
+            << QStringList({ArchiveCatalog::depositsTable()}) << allTypes << QStringList({QStringLiteral("-")});
+        QTest::newRow("every box unticked")
+            << allArchiveTables() << QStringList({QStringLiteral("-")}) << QStringList({QStringLiteral("-")});
+    }
+    void keepsOnlyTickedArchives()
+    {
+        QFETCH(QStringList, unticked);
+        QFETCH(QStringList, lineTypes);
+        QFETCH(QStringList, depositTypes);
+        QStringList ticked = allArchiveTables();
+        for (const QString &table : unticked)
+            ticked.removeOne(table);
+        m_window->tickOnly(ticked);
+        m_bed->choose({m_archive, m_backup});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+
+        QStringList expectedTables = ticked;
+        expectedTables.removeOne(ArchiveCatalog::depositsTable());
+        if (lineTypes != QStringList({QStringLiteral("-")}))
+            expectedTables.append(ArchiveCatalog::linesTable());
+        if (depositTypes != QStringList({QStringLiteral("-")}))
+            expectedTables.append(ArchiveCatalog::depositsTable());
+        expectedTables.append(passwordTable);
+        expectedTables.removeDuplicates();
+        expectedTables.sort();
+        QCOMPARE(TestShopArchive::tables(m_backup), expectedTables);
+
+        const auto expectedRows = [](const QStringList &types, auto rowsOf) {
+            QStringList rows;
+            for (const QString &type : types)
+                rows += rowsOf(QStringLiteral("arc"), type);
+            rows.sort();
+            return rows;
+        };
+        if (expectedTables.contains(ArchiveCatalog::linesTable()))
+            QCOMPARE(TestShopArchive::descriptions(m_backup, ArchiveCatalog::linesTable()),
+                     expectedRows(lineTypes, TestShopArchive::lineRows));
+        if (expectedTables.contains(ArchiveCatalog::depositsTable()))
+            QCOMPARE(TestShopArchive::descriptions(m_backup, ArchiveCatalog::depositsTable()),
+                     expectedRows(depositTypes, TestShopArchive::depositRows));
+    }
+
+    // A failed check shows its message and starts again with the origin dialog.
+    void failedChecksStartAgain_data()
+    {
+        QTest::addColumn<bool>("originMissing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("origin missing") << true << QStringLiteral("Errore in Origine: File non trovato nella posizione specificata!");
+        QTest::newRow("destination exists") << false << QStringLiteral("Errore in Destinazione: Impossibile sovrascrivere un file archivio esistente!");
+    }
+    void failedChecksStartAgain()
+    {
+        QFETCH(bool, originMissing);
+        QFETCH(QString, message);
+        const QString existing = m_bed->filePath(QStringLiteral("Backup991231.MDB"));
+        QVERIFY(TestShopArchive::create(existing, QStringLiteral("old")));
+        const QByteArray existingHash = fileHash(existing);
+        m_bed->choose({originMissing ? m_bed->filePath(QStringLiteral("Nessuno.mdb")) : m_archive, existing});
+        BackupArchives(*m_window);  // the second round is cancelled
+
+        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 3);
+        QCOMPARE(m_bed->ui.fileChooser.calls.at(2).fileName, m_archive);
+        QCOMPARE(m_bed->messages(), QStringList({message}));
+        QCOMPARE(m_window->gateCalls, 0);
+        QCOMPARE(m_window->selectedOperation, 1);
+        QCOMPARE(fileHash(existing), existingHash);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup991231.MDB"), QStringLiteral("Vestalia_2.mdb")}));
+    }
+
+    // Cancel in either dialog, No at the confirmation, or a refused gate: nothing written.
+    void stoppingBeforeTheWorkWritesNothing_data()
+    {
+        QTest::addColumn<int>("chosenFiles");
+        QTest::addColumn<bool>("gateGrants");
+        QTest::addColumn<int>("gateCalls");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("origin cancelled") << 0 << true << 0 << QStringList();
+        QTest::newRow("destination cancelled") << 1 << true << 0 << QStringList();
+        QTest::newRow("gate refused") << 2 << false << 1 << QStringList();
+        QTest::newRow("confirmation refused") << 2 << true << 1 << QStringList({confirmMessage});
+    }
+    void stoppingBeforeTheWorkWritesNothing()
+    {
+        QFETCH(int, chosenFiles);
+        QFETCH(bool, gateGrants);
+        QFETCH(int, gateCalls);
+        QFETCH(QStringList, messages);
+        m_bed->choose(QStringList({m_archive, m_backup}).mid(0, chosenFiles));
+        m_window->gateGrants = gateGrants;
+        m_window->busy = true;
+        BackupArchives(*m_window);
+
+        QCOMPARE(m_bed->messages(), messages);
+        QCOMPARE(m_window->gateCalls, gateCalls);
+        QCOMPARE(m_window->selectedOperation, 1);
+        QVERIFY(m_window->formStates.isEmpty());
+        if (chosenFiles < 2)
+            QVERIFY(!m_window->busy);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
+    // A failure during the work leaves no backup and no work file, says why, and keeps the
+    // mode; a work file left by someone else is neither used nor removed.
+    void failureLeavesNoBackup_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("errorNumber");
+        QTest::newRow("wrong password") << "password" << 3031;
+        QTest::newRow("no lines table in the origin") << "lines" << 3078;
+        QTest::newRow("leftover work file") << "leftover" << 3204;
+    }
+    void failureLeavesNoBackup()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, errorNumber);
+        QStringList expectedFiles({QStringLiteral("Vestalia_2.mdb")});
+        if (fault == QLatin1String("password")) {
+            QFile::remove(m_archive);
+            QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc"), QStringLiteral("altra")));
+        } else if (fault == QLatin1String("lines")) {
+            Database archive;
+            QVERIFY(ShopArchive::open(archive, m_archive));
+            QVERIFY(archive.execute(QStringLiteral("DROP TABLE \"Archivio Righe di Dettaglio\"")));
+            m_window->tickOnly({});
+        } else {
+            QFile leftover(m_bed->filePath(QStringLiteral("QTZ2.TMP")));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("un archivio di prima");
+            expectedFiles.prepend(QStringLiteral("QTZ2.TMP"));
+        }
+        m_bed->choose({m_archive, m_backup});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+
+        QCOMPARE(m_bed->messages().size(), 2);
+        QCOMPARE(m_bed->ui.messageBox.calls.at(1).title, QStringLiteral("Errore non previsto n. %1").arg(errorNumber));
+        QCOMPARE(m_bed->ui.messageBox.calls.at(1).style, 16);
+        QCOMPARE(m_window->selectedOperation, 1);
+        QVERIFY(!m_window->busy);
+        QCOMPARE(m_bed->files(), expectedFiles);
+        if (fault == QLatin1String("leftover")) {
+            QFile leftover(m_bed->filePath(QStringLiteral("QTZ2.TMP")));
+            QVERIFY(leftover.open(QIODevice::ReadOnly));
+            QCOMPARE(leftover.readAll(), QByteArray("un archivio di prima"));
+        }
+    }
+
+private:
+    std::unique_ptr<OperationTestBed> m_bed;
+    std::unique_ptr<FakeOperationWindow> m_window;
+    QString m_archive;
+    QString m_backup;
+    QByteArray m_archiveHash;
+};
+
+QTEST_MAIN(TestBackupArchives)
+#include "tst_backuparchives.moc"
