@@ -1,0 +1,215 @@
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/operations/archiveoperations.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "fakeoperationwindow.h"
+#include "operationtestbed.h"
+#include "testshoparchive.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString confirmMessage = QStringLiteral("Procedura Ripristino: Confermi l'operazione?");
+const QString doneMessage = QStringLiteral("Procedura Ripristino: Operazione eseguita con successo!");
+const QString invoices = QStringLiteral("Archivio Fatture");
+const QString customers = QStringLiteral("Archivio Clienti");
+const QString articles = QStringLiteral("Archivio Articoli");
+
+QStringList rowsOf(const QString &mark, const QStringList &types, QStringList (*rowsForType)(const QString &, const QString &))
+{
+    QStringList rows;
+    for (const QString &type : types)
+        rows += rowsForType(mark, type);
+    rows.sort();
+    return rows;
+}
+
+bool execute(const QString &path, const QString &sql)
+{
+    Database database;
+    return ShopArchive::open(database, path) && database.execute(sql);
+}
+
+} // namespace
+
+class TestRestoreArchives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bed.reset(new OperationTestBed);
+        QVERIFY(m_bed->isValid());
+        m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
+        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
+        QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
+        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
+        m_window.reset(new FakeOperationWindow(2, m_archive));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_bed.reset();
+    }
+
+    // Only the invoices come back, with their own lines and deposits; a line whose type
+    // differs only in case counts as an invoice line, as the shop programs compare text.
+    void restoresTheTickedDocumentArchive()
+    {
+        QVERIFY(execute(m_archive, QStringLiteral("INSERT INTO \"Archivio Righe di Dettaglio\" VALUES (99, 'FATTURA', 'arc riga maiuscola')")));
+        m_window->tickOnly({invoices});
+        m_bed->choose({m_backup, m_archive});
+        m_bed->answerYes();
+        RestoreArchives(*m_window);
+
+        const QList<FileChooserRequest> &dialogs = m_bed->ui.fileChooser.calls;
+        QCOMPARE(dialogs.size(), 2);
+        QCOMPARE(dialogs.at(0).title, QStringLiteral("Selezione del file di origine"));
+        QCOMPARE(dialogs.at(0).fileName, ShopArchive::backupFileName(QDate::currentDate()));
+        QCOMPARE(dialogs.at(1).title, QStringLiteral("Selezione del file di destinazione"));
+        QCOMPARE(dialogs.at(1).fileName, m_archive);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_window->statusTexts.last(), QStringLiteral("Operazione terminata con successo!"));
+        QVERIFY(m_window->statusTexts.contains(QStringLiteral("Controllo esistenza della tabella [Archivio Fatture]")));
+        QCOMPARE(m_window->selectedOperation, 0);
+        QCOMPARE(m_window->formStates, QList<int>({0}));
+        QVERIFY(!m_window->boxesEnabled);
+
+        QCOMPARE(TestShopArchive::descriptions(m_archive, invoices), TestShopArchive::archiveRows("bak", invoices));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, customers), TestShopArchive::archiveRows("arc", customers));
+        QStringList otherTypes = TestShopArchive::documentTypes();
+        otherTypes.removeOne(QStringLiteral("Fattura"));
+        QStringList expectedLines = rowsOf("arc", otherTypes, TestShopArchive::lineRows)
+                                    + TestShopArchive::lineRows("bak", QStringLiteral("Fattura"));
+        expectedLines.sort();
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()), expectedLines);
+        QStringList expectedDeposits = rowsOf("arc", otherTypes, TestShopArchive::depositRows)
+                                       + TestShopArchive::depositRows("bak", QStringLiteral("Fattura"));
+        expectedDeposits.sort();
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()), expectedDeposits);
+    }
+
+    // With "Acconti" ticked too, every deposit comes from the backup.
+    void depositsBoxReplacesEveryDeposit()
+    {
+        m_window->tickOnly({invoices, ArchiveCatalog::depositsTable()});
+        m_bed->choose({m_backup, m_archive});
+        m_bed->answerYes();
+        RestoreArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()),
+                 rowsOf("bak", TestShopArchive::documentTypes(), TestShopArchive::depositRows));
+    }
+
+    // Columns are matched by name, whatever their order in the backup.
+    void columnsMatchByName()
+    {
+        QVERIFY(execute(m_backup, QStringLiteral("DROP TABLE \"Archivio Clienti\"")));
+        QVERIFY(execute(m_backup, QStringLiteral("CREATE TABLE \"Archivio Clienti\" (\"Descrizione\" TEXT, \"Codice\" INTEGER PRIMARY KEY)")));
+        QVERIFY(execute(m_backup, QStringLiteral("INSERT INTO \"Archivio Clienti\" VALUES ('bak cliente', 7)")));
+        m_window->tickOnly({customers});
+        m_bed->choose({m_backup, m_archive});
+        m_bed->answerYes();
+        RestoreArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, customers), QStringList({QStringLiteral("bak cliente")}));
+    }
+
+    // The same file twice ends the operation at once, however the path is written.
+    void sameFileEndsTheOperation_data()
+    {
+        QTest::addColumn<bool>("otherSpelling");
+        QTest::newRow("same text") << false;
+        QTest::newRow("through a dot folder") << true;
+    }
+    void sameFileEndsTheOperation()
+    {
+        QFETCH(bool, otherSpelling);
+        const QString again = otherSpelling ? m_bed->folder() + QStringLiteral("/./Vestalia_2.mdb") : m_archive;
+        m_bed->choose({m_archive, again});
+        RestoreArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({QStringLiteral("Dossaro: Gli archivi selezionati coincidono!")}));
+        QCOMPARE(m_bed->ui.messageBox.calls.first().style, 16);
+        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 2);
+        QCOMPARE(m_window->gateCalls, 0);
+        QCOMPARE(m_window->selectedOperation, 2);
+    }
+
+    void missingFileStartsAgain_data()
+    {
+        QTest::addColumn<bool>("originMissing");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("origin") << true << QStringLiteral("Errore in Origine: File non trovato nella posizione specificata!");
+        QTest::newRow("destination") << false << QStringLiteral("Errore in Destinazione: File non trovato nella posizione specificata!");
+    }
+    void missingFileStartsAgain()
+    {
+        QFETCH(bool, originMissing);
+        QFETCH(QString, message);
+        const QString missing = m_bed->filePath(QStringLiteral("Nessuno.mdb"));
+        m_bed->choose({originMissing ? missing : m_backup, originMissing ? m_archive : missing});
+        RestoreArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({message}));
+        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 3);
+        QCOMPARE(m_bed->ui.fileChooser.calls.at(2).title, QStringLiteral("Selezione del file di origine"));
+        QCOMPARE(m_window->gateCalls, 0);
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    // Whatever stops the restore after the confirmation, the archive keeps every row it had:
+    // the archives before the failing one are not half restored.
+    void failureLeavesTheArchiveAsItWas_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("table missing in the backup")
+            << "missing" << QStringLiteral("Dossaro: Il file di Origine non contiene la tabella Archivio Fatture!");
+        QTest::newRow("backup table with a column the archive lacks")
+            << "column" << QStringLiteral("Errore non previsto n. 3000");
+        QTest::newRow("wrong password of the backup")
+            << "password" << QStringLiteral("Errore non previsto n. 3031");
+        QTest::newRow("no answer at the confirmation") << "refused" << QString();
+    }
+    void failureLeavesTheArchiveAsItWas()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        if (fault == QLatin1String("missing")) {
+            QVERIFY(execute(m_backup, QStringLiteral("DROP TABLE \"Archivio Fatture\"")));
+        } else if (fault == QLatin1String("column")) {
+            QVERIFY(execute(m_backup, QStringLiteral("ALTER TABLE \"Archivio Fatture\" ADD COLUMN \"Nota\" TEXT")));
+        } else if (fault == QLatin1String("password")) {
+            QFile::remove(m_backup);
+            QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak"), QStringLiteral("altra")));
+        }
+        m_window->tickOnly({articles, invoices, customers});
+        m_bed->choose({m_backup, m_archive});
+        if (fault != QLatin1String("refused"))
+            m_bed->answerYes();
+        RestoreArchives(*m_window);
+
+        QCOMPARE(m_bed->messages().size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QVERIFY2(m_bed->messages().last().startsWith(message), qPrintable(m_bed->messages().last()));
+        QCOMPARE(m_window->selectedOperation, 2);
+        QVERIFY(m_window->formStates.isEmpty());
+        for (const QString &table : {articles, invoices, customers})
+            QCOMPARE(TestShopArchive::descriptions(m_archive, table), TestShopArchive::archiveRows("arc", table));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
+                 rowsOf("arc", TestShopArchive::documentTypes(), TestShopArchive::lineRows));
+    }
+
+private:
+    std::unique_ptr<OperationTestBed> m_bed;
+    std::unique_ptr<FakeOperationWindow> m_window;
+    QString m_backup;
+    QString m_archive;
+};
+
+QTEST_MAIN(TestRestoreArchives)
+#include "tst_restorearchives.moc"
