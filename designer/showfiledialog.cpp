@@ -1,4 +1,58 @@
 #include "showfiledialog.h"
 
-// The form-definition file is not built yet: until it is, Open and Save do nothing.
-void ShowFileDialog(mdi_Principale &, int) {}
+#include "formdocument.h"
+#include "formfile.h"
+#include "frm_documento.h"
+#include "mdi_principale.h"
+
+#include "common/app.h"
+#include "common/routines.h"
+#include "platform/ui/filechooser.h"
+#include "platform/ui/uiservices.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int OpenMode = 0;
+constexpr int SaveMode = 4;
+constexpr int UnexpectedErrorMessage = 2; // "Errore non previsto n. ..."
+
+void report(const FormFileError &error)
+{
+    Common::ShowMessage(UnexpectedErrorMessage, {error.number, error.text});
+}
+
+} // namespace
+
+void ShowFileDialog(mdi_Principale &owner, int iMode)
+{
+    FileChooserRequest request;
+    request.filter = QStringLiteral("Moduli (*.mxt)|*.mxt");
+    request.defaultExtension = QStringLiteral("mxt");
+    request.fileName = frm_Documento::Caption;
+    request.initialFolder = App::path();
+    if (iMode == OpenMode)
+        request.mode = FileChooserRequest::Mode::Open;
+    else if (iMode == SaveMode && owner.activeDocument())
+        request.mode = FileChooserRequest::Mode::Save;
+    else
+        return;
+
+    const std::optional<QString> path = UiServices::fileChooser().choose(request);
+    if (!path)
+        return;
+
+    FormFileError error;
+    if (iMode == OpenMode) {
+        if (std::unique_ptr<FormDocument> document = OpenForm(*path, &error))
+            owner.newDocument(document.release());
+        else
+            report(error);
+        return;
+    }
+    // The window may have gone while the dialog was open.
+    if (frm_Documento *window = owner.activeDocument(); window && !SaveForm(window->document(), *path, &error))
+        report(error);
+}
