@@ -1,0 +1,170 @@
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/operations/archiveoperations.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "fakeoperationwindow.h"
+#include "operationtestbed.h"
+#include "testshoparchive.h"
+
+#include <QTest>
+
+namespace {
+
+const QString word = QStringLiteral("XHAKHEIHKYRUV");
+const QString confirmMessage = QStringLiteral("Svuotamento Tabelle: Confermi l'operazione?");
+const QString doneMessage = QStringLiteral("Procedura Svuotamento: Operazione eseguita con successo!");
+const QString quotes = QStringLiteral("Archivio Preventivi");
+const QString articles = QStringLiteral("Archivio Articoli");
+const QString customers = QStringLiteral("Archivio Clienti");
+
+QStringList rowsOf(const QStringList &types, QStringList (*rowsForType)(const QString &, const QString &))
+{
+    QStringList rows;
+    for (const QString &type : types)
+        rows += rowsForType(QStringLiteral("arc"), type);
+    rows.sort();
+    return rows;
+}
+
+} // namespace
+
+class TestEmptyArchives : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bed.reset(new OperationTestBed);
+        QVERIFY(m_bed->isValid());
+        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
+        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
+        m_window.reset(new FakeOperationWindow(3, m_archive));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_bed.reset();
+    }
+
+    // Only "Preventivi": its table empties, with the lines and deposits of its type alone.
+    void emptiesTheTickedArchiveWithItsDocumentRows()
+    {
+        m_window->tickOnly({quotes});
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        m_bed->ui.inputBox.answers.enqueue(word);
+        EmptyArchives(*m_window);
+
+        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 1);
+        QCOMPARE(m_bed->ui.fileChooser.calls.first().fileName, m_archive);
+        QCOMPARE(m_bed->ui.inputBox.calls.size(), 1);
+        QCOMPARE(m_bed->ui.inputBox.calls.first().prompt, QStringLiteral("Digitare XHAKHEIHKYRUV per proseguire..."));
+        QCOMPARE(m_bed->ui.inputBox.calls.first().title, QStringLiteral("Conferma Svuotamento"));
+        QCOMPARE(m_bed->ui.inputBox.calls.first().defaultText, QString());
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_window->origin, m_archive);
+        QCOMPARE(m_window->destination, m_archive);
+        QCOMPARE(m_window->statusTexts,
+                 QStringList({QStringLiteral("Controllo esistenza archivio in corso..."),
+                              QStringLiteral("Svuotamento della tabella Archivio Preventivi in corso..."),
+                              QStringLiteral("Operazione terminata con successo!")}));
+        QCOMPARE(m_window->selectedOperation, 0);
+        QCOMPARE(m_window->formStates, QList<int>({0}));
+
+        QVERIFY(TestShopArchive::tables(m_archive).contains(quotes));
+        QVERIFY(TestShopArchive::descriptions(m_archive, quotes).isEmpty());
+        QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
+        QStringList otherTypes = TestShopArchive::documentTypes();
+        otherTypes.removeOne(QStringLiteral("Preventivo"));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
+                 rowsOf(otherTypes, TestShopArchive::lineRows));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()),
+                 rowsOf(otherTypes, TestShopArchive::depositRows));
+    }
+
+    void noBoxTickedStillSucceeds()
+    {
+        m_window->tickAll(false);
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        m_bed->ui.inputBox.answers.enqueue(word);
+        EmptyArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, quotes), TestShopArchive::archiveRows("arc", quotes));
+    }
+
+    // Anything but the exact word, and every other way of stopping, deletes nothing.
+    void nothingDeletedWhenStopped_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // the last message shown, as far as it is fixed
+        const QString wrongWord = QStringLiteral("Procedura interrotta!: Impossibile completare la procedura specificata "
+                                                 "in quanto si è verificato un errore!");
+        QTest::newRow("word in lower case") << "" << "xhakheihkyruv" << wrongWord;
+        QTest::newRow("input box cancelled") << "" << "" << wrongWord;
+        QTest::newRow("word with a blank") << "" << "XHAKHEIHKYRUV " << wrongWord;
+        QTest::newRow("confirmation refused") << "refused" << "" << confirmMessage;
+        QTest::newRow("held by another program")
+            << "held" << word << QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !");
+        QTest::newRow("being written by another program")
+            << "writing" << word << QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !");
+        QTest::newRow("wrong password") << "password" << word << QStringLiteral("Errore non previsto n. 3031");
+        QTest::newRow("a ticked table missing half-way") << "missing" << word << QStringLiteral("Errore non previsto n. 3078");
+    }
+    void nothingDeletedWhenStopped()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Database other;
+        if (fault == QLatin1String("held") || fault == QLatin1String("writing")) {
+            QVERIFY(other.open(m_archive));
+            QVERIFY(other.execute(fault == QLatin1String("held") ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                                 : QStringLiteral("BEGIN IMMEDIATE")));
+        } else if (fault == QLatin1String("password")) {
+            QFile::remove(m_archive);
+            QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc"), QStringLiteral("altra")));
+        } else if (fault == QLatin1String("missing")) {
+            QVERIFY(ShopArchive::open(other, m_archive));
+            QVERIFY(other.execute(QStringLiteral("DROP TABLE \"Archivio Clienti\"")));
+            other.close();
+        }
+        m_window->tickOnly({articles, quotes, customers});
+        m_bed->choose({m_archive});
+        if (fault != QLatin1String("refused"))
+            m_bed->answerYes();
+        m_bed->ui.inputBox.answers.enqueue(typed);
+        EmptyArchives(*m_window);
+        other.close();
+
+        QVERIFY2(m_bed->messages().last().startsWith(message), qPrintable(m_bed->messages().last()));
+        QCOMPARE(m_window->selectedOperation, 3);
+        QVERIFY(m_window->formStates.isEmpty());
+        if (fault == QLatin1String("password"))
+            return;  // the archive does not open with the archive's password
+        for (const QString &table : {articles, quotes})
+            QCOMPARE(TestShopArchive::descriptions(m_archive, table), TestShopArchive::archiveRows("arc", table));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
+                 rowsOf(TestShopArchive::documentTypes(), TestShopArchive::lineRows));
+    }
+
+    void missingFileAsksAgain()
+    {
+        m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
+        EmptyArchives(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({QStringLiteral("Errore DataBase: File non trovato nella posizione specificata!")}));
+        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 2);
+        QCOMPARE(m_window->gateCalls, 0);
+        QVERIFY(m_bed->ui.inputBox.calls.isEmpty());
+    }
+
+private:
+    std::unique_ptr<OperationTestBed> m_bed;
+    std::unique_ptr<FakeOperationWindow> m_window;
+    QString m_archive;
+};
+
+QTEST_MAIN(TestEmptyArchives)
+#include "tst_emptyarchives.moc"
