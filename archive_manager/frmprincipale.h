@@ -1,0 +1,55 @@
+#pragma once
+
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/settings.h"
+
+#include <QWidget>
+
+#include <array>
+
+class AccessGate;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The main window: pick an operation (its mode), adjust the archive boxes, start it with
+// "A&vvio" or leave it with "A&nnulla". The access gate runs before every button.
+class frmPrincipale : public QWidget
+{
+public:
+    // SelectedOperation: the window's mode.
+    enum Operation : int { NoOperation = 0, Backup = 1, Restore = 2, Empty = 3, Repair = 4 };
+    static constexpr int buttonCount = 9;
+
+    frmPrincipale(const DossaroSettings &settings, AccessGate &gate, QWidget *parent = nullptr);
+
+    void cmdOperazioni_Click(int index);
+
+    void EnableArchiveBoxes();
+    void DisableArchiveBoxes();
+    void SetArchiveBoxes(int value);  // 0 unticks every box, 1 ticks it
+    // The look of a mode: which boxes and buttons are enabled, and the path labels.
+    void SetFormState(int mode);
+
+    int SelectedOperation() const { return m_selectedOperation; }
+    void setSelectedOperation(int operation) { m_selectedOperation = operation; }
+    QString ArchivePath() const { return m_settings.ArchivePath; }
+    bool CheckAccessPassword();
+
+    std::array<QPushButton *, buttonCount> cmdOperazioni{};
+    std::array<QCheckBox *, ArchiveCatalog::archiveCount> chkArchivio{};
+    QLabel *lblStato = nullptr;
+    QLabel *lblOrigine = nullptr;
+    QLabel *lblDestinazione = nullptr;
+
+private:
+    void ExecuteOperation();
+    void showInformation();
+    QWidget *createButtonColumn();
+    QWidget *createArchiveBoxes();
+    QWidget *createPathLines();
+
+    DossaroSettings m_settings;
+    AccessGate &m_gate;
+    int m_selectedOperation = NoOperation;
+};
