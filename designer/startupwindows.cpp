@@ -1,6 +1,21 @@
 #include "startupwindows.h"
 
-// The splash screen and the about box are not built yet: start-up and "Informazioni su..."
-// call them here and nothing shows.
-void ShowSplashScreen() {}
-void ShowAboutBox(QWidget *) {}
+#include "frm_informazionisu.h"
+#include "frm_splashscreen.h"
+
+#include "platform/ui/uiservices.h"
+#include "platform/ui/waitservice.h"
+
+void ShowSplashScreen()
+{
+    frm_SplashScreen splash;
+    splash.show();
+    UiServices::wait().yield();
+    UiServices::wait().sleep(SplashMilliseconds);
+}
+
+void ShowAboutBox(QWidget *owner, const QString &versionPrefix)
+{
+    frm_InformazioniSu box(versionPrefix, owner);
+    box.exec();
+}
