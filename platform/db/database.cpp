@@ -168,16 +168,18 @@ bool Database::query(const QString &sql, const QVariantList &params, QList<QVari
         return false;
     QList<QVariantList> result;
     int rc = SQLITE_ROW;
+    const int columnCount = statement.columnCount();
     while ((rc = statement.step(error)) == SQLITE_ROW) {
         QVariantList row;
-        for (int column = 0; column < statement.columnCount(); ++column)
+        row.reserve(columnCount);
+        for (int column = 0; column < columnCount; ++column)
             row.append(statement.column(column));
-        result.append(row);
+        result.append(std::move(row));
     }
     if (rc != SQLITE_DONE)
         return false;
     if (rows)
-        *rows = result;
+        *rows = std::move(result);
     return true;
 }
 

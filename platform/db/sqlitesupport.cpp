@@ -93,6 +93,7 @@ bool SqliteStatement::prepare(sqlite3 *db, const QString &sql, DbError *error)
 {
     sqlite3_finalize(m_statement);
     m_statement = nullptr;
+    m_declaredTypes.clear();
     m_db = db;
     m_sql = sql.normalized(QString::NormalizationForm_C);
     const QByteArray utf8 = m_sql.toUtf8();
@@ -162,8 +163,14 @@ QVariant SqliteStatement::column(int index) const
     default: // SQLITE_NULL
         return QVariant();
     }
-    const char *declared = sqlite3_column_decltype(m_statement, index);
-    return SqliteSupport::fromStorage(stored, declared ? QString::fromUtf8(declared) : QString());
+    if (m_declaredTypes.empty()) {
+        m_declaredTypes.resize(size_t(columnCount()));
+        for (int i = 0; i < columnCount(); ++i) {
+            const char *declared = sqlite3_column_decltype(m_statement, i);
+            m_declaredTypes[size_t(i)] = QString::fromUtf8(declared).trimmed().toUpper();
+        }
+    }
+    return SqliteSupport::fromStorage(stored, m_declaredTypes[size_t(index)]);
 }
 
 QString SqliteStatement::columnName(int index) const

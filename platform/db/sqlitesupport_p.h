@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 #include <sqlite3.h>
 
 struct DbConnection
@@ -48,6 +50,8 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statement = nullptr;
     QString m_sql;
+    // The declared type of each column, looked up once per statement: rows are read often.
+    mutable std::vector<QString> m_declaredTypes;
 };
 
 namespace SqliteSupport {
