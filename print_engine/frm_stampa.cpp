@@ -5,10 +5,10 @@
 #include "platform/ui/uiservices.h"
 #include "platform/ui/waitservice.h"
 #include "print_engine/pagefiller.h"
+#include "print_engine/printdata.h"
 #include "print_engine/printpage.h"
 #include "print_engine/readdata.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,38 +18,7 @@
 
 namespace {
 
-// The print-data tables, in the order the run opens them.
-const char *const printDataTables[] = {
-    "Dati personali", "Documento", "Intestatario", "Dettagli", "Riepiloghi", "Totali",
-};
-
 constexpr int PrinterError = 482;
-
-EngineResult fromDb(const DbError &error)
-{
-    return EngineResult::error(error.number, error.text);
-}
-
-// Opens the database and checks that it holds the six tables the run reads.
-EngineResult openPrintData(const QString &path, Database *database)
-{
-    DbError error;
-    if (!database->open(path, Database::ReadWrite, &error))
-        return fromDb(error);
-    for (const char *table : printDataTables) {
-        if (database->tableName(QString::fromUtf8(table), &error).isEmpty())
-            return fromDb(error);
-    }
-    return EngineResult::ok();
-}
-
-EngineResult formNotRead(const QString &path)
-{
-    // The runtime's "file not found" for a missing file, its access error for any other.
-    const int number = QFileInfo::exists(path) ? 75 : 53;
-    return EngineResult::error(
-        number, QStringLiteral("Impossibile leggere il file modulo: %1").arg(path));
-}
 
 } // namespace
 
@@ -105,12 +74,12 @@ EngineResult frm_Stampa::InitForm(const QString &sDatabasePath, const QString &s
     UiServices::wait().yield();
 
     Database database;
-    const EngineResult opened = openPrintData(sDatabasePath, &database);
+    const EngineResult opened = PrintData::open(sDatabasePath, &database);
     if (!opened.isOk())
         return opened;
     DbError error;
     if (!ReadData(database, &m_data, &error)) {
-        return stopWithReport(fromDb(error),
+        return stopWithReport(PrintData::fromDb(error),
                               QStringLiteral("Impossibile leggere i dati da stampare:"),
                               error.text);
     }
@@ -142,7 +111,7 @@ EngineResult frm_Stampa::runPages()
             if (!m_form.OpenForm(m_sModuleFile)) {
                 // Nothing of a job that stopped half way comes out.
                 m_printer.abort();
-                return stopWithReport(formNotRead(m_sModuleFile),
+                return stopWithReport(PrintData::formNotRead(m_sModuleFile),
                                       QStringLiteral("Impossibile leggere il file modulo:"),
                                       m_sModuleFile);
             }

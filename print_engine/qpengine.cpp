@@ -3,6 +3,7 @@
 #include "platform/print/printerpagesink.h"
 #include "print_engine/enginevalue.h"
 #include "print_engine/frm_aboutbox.h"
+#include "print_engine/frm_documento.h"
 #include "print_engine/frm_stampa.h"
 #include "print_engine/printdatareset.h"
 #include "print_engine/propertybag.h"
@@ -112,6 +113,8 @@ QPEngine::QPEngine(QObject *parent)
 
 QPEngine::~QPEngine()
 {
+    // The windows' code goes with the library that a host unloads after its last control.
+    qDeleteAll(m_previews);
     --liveInstances;
 }
 
@@ -184,9 +187,26 @@ EngineResult QPEngine::runPrintJob()
     return result;
 }
 
+// The preview is modeless: Start returns at once and the window lives until the user closes
+// it. Earlier previews stay open beside the new one.
 EngineResult QPEngine::openPreview()
 {
-    return EngineError::jobNotAvailable();
+    m_previews.removeAll(nullptr);
+    auto *preview = new frm_Documento;
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    m_previews.append(preview);
+    const EngineResult result = preview->InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, 1);
+    if (!preview->canShow()) {
+        delete preview;
+        return result;
+    }
+    preview->show();
+    return result;
+}
+
+frm_Documento *QPEngine::previewWindow() const
+{
+    return m_previews.isEmpty() ? nullptr : m_previews.last().data();
 }
 
 // Modal: returns when the user closes the box.

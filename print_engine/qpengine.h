@@ -2,12 +2,15 @@
 
 #include "print_engine/engineresult.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 class PropertyBag;
+class frm_Documento;
 
 // The print engine control. A host sets the five properties, has the control empty and seed
 // the print-data database, writes one document into it and calls Start. Every member reports
@@ -78,6 +81,8 @@ public:
     // An unattended host (a script, a batch job) does not wait on the print window: Start
     // returns as soon as the job is over, its outcome in the result.
     void setUnattended(bool unattended) { m_unattended = unattended; }
+    // The preview the last Start opened, while it is open.
+    frm_Documento *previewWindow() const;
 
     // The host's property bag: a new control takes the defaults, a loaded one reads its bag,
     // saving writes every property that differs from its default.
@@ -114,4 +119,5 @@ private:
 
     QString m_pdfOutput;
     bool m_unattended = false;
+    QList<QPointer<frm_Documento>> m_previews; // open previews, the latest last
 };

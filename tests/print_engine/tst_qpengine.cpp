@@ -201,7 +201,7 @@ void TestQPEngine::startByDestination_data()
     QTest::addColumn<int>("destination");
     QTest::addColumn<int>("number");
     QTest::newRow("print with no database fails") << 0 << 3044;
-    QTest::newRow("preview is not available yet") << 1 << 445;
+    QTest::newRow("preview with no database fails") << 1 << 3044;
     QTest::newRow("2 does nothing") << 2 << 0;
     QTest::newRow("negative does nothing") << -1 << 0;
 }
