@@ -1,36 +1,16 @@
 #include "operationtestbed.h"
 
+#include "archive_manager/dossaromodule.h"
 #include "common/app.h"
-#include "common/messagecatalogue.h"
 #include "common/programmodule.h"
 
 #include <QDir>
-
-namespace {
-
-// The messages the operations show, as the archive manager's catalogue holds them.
-const MessageCatalogue &operationMessages()
-{
-    static const MessageCatalogue catalogue({
-        {15, 52, "Confermi l'operazione?", "{0}", true},
-        {32, 16, "Impossibile completare la procedura specificata in quanto si è verificato un errore!",
-         "Procedura interrotta!", true},
-        {41, 48, "File non trovato nella posizione specificata!", "{0}", true},
-        {42, 16, "Impossibile sovrascrivere un file archivio esistente!", "Errore in Destinazione", true},
-        {54, 64, "Operazione eseguita con successo!", "{0}", true},
-    });
-    return catalogue;
-}
-
-} // namespace
 
 OperationTestBed::OperationTestBed()
 {
     App::setPath(m_folder.path());
     App::setTitle(QStringLiteral("Dossaro"));
-    ProgramModule module = Common::module();
-    module.catalogue = &operationMessages();
-    Common::setModule(module);
+    Common::setModule(dossaroModule());
 }
 
 OperationTestBed::~OperationTestBed()
