@@ -35,7 +35,10 @@ bool checkDatabaseFile(const QString &path, DbError *error)
 sqlite3 *openHandle(const QString &path, int flags, DbError *error)
 {
     sqlite3 *handle = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
+    // Every connection lives on the one user-interface thread: SQLite's own locking around
+    // each call would only cost time on every column read.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle,
+                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         dbFail(error, SqliteSupport::errorFor(handle, rc));
         sqlite3_close_v2(handle);

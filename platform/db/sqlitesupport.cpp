@@ -167,7 +167,7 @@ QVariant SqliteStatement::column(int index) const
         m_declaredTypes.resize(size_t(columnCount()));
         for (int i = 0; i < columnCount(); ++i) {
             const char *declared = sqlite3_column_decltype(m_statement, i);
-            m_declaredTypes[size_t(i)] = QString::fromUtf8(declared).trimmed().toUpper();
+            m_declaredTypes[size_t(i)] = QString::fromUtf8(declared);
         }
     }
     return SqliteSupport::fromStorage(stored, m_declaredTypes[size_t(index)]);
@@ -227,17 +227,18 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
 
 QVariant fromStorage(const QVariant &stored, const QString &declaredType)
 {
-    const QString type = declaredType.trimmed().toUpper();
-    if (type.isEmpty() || !stored.isValid())
+    if (!stored.isValid() || declaredType.isEmpty())
         return stored;
-    if (type == QLatin1String("CURRENCY") || type == QLatin1String("MONEY")) {
+    const QString type = declaredType.trimmed();
+    const auto is = [&type](QLatin1String name) { return type.compare(name, Qt::CaseInsensitive) == 0; };
+    if (is(QLatin1String("CURRENCY")) || is(QLatin1String("MONEY"))) {
         if (const std::optional<Currency> amount = Currency::fromVariant(stored))
             return QVariant::fromValue(*amount);
-    } else if (type == QLatin1String("DATE") && stored.metaType().id() == QMetaType::QString) {
+    } else if (is(QLatin1String("DATE")) && stored.metaType().id() == QMetaType::QString) {
         const QDate date = QDate::fromString(stored.toString(), Qt::ISODate);
         if (date.isValid())
             return date;
-    } else if (type == QLatin1String("DATETIME") && stored.metaType().id() == QMetaType::QString) {
+    } else if (is(QLatin1String("DATETIME")) && stored.metaType().id() == QMetaType::QString) {
         const QDateTime dateTime = QDateTime::fromString(stored.toString(), Qt::ISODate);
         if (dateTime.isValid())
             return dateTime;
