@@ -30,7 +30,11 @@ public:
         ++gateCalls;
         return gateGrants;
     }
-    void setBusyPointer(bool busy) override { this->busy = busy; }
+    void setBusyPointer(bool busy) override
+    {
+        this->busy = busy;
+        pointerChanges.append(busy);
+    }
     void yieldToWindowSystem() override { ++yields; }
     QString ArchivePath() const override { return archivePath; }
 
@@ -44,6 +48,7 @@ public:
     bool gateGrants = true;
     int gateCalls = 0;
     bool busy = false;
+    QList<bool> pointerChanges;  // every setBusyPointer, in order
     int yields = 0;
     QString archivePath;
 };

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(m_window->selectedOperation, 0);
         QVERIFY(!m_window->boxesEnabled);
         QCOMPARE(m_window->formStates, QList<int>({0}));
-        QVERIFY(!m_window->busy);
+        QCOMPARE(m_window->pointerChanges, QList<bool>({true, false}));
         QCOMPARE(m_window->statusTexts.first(), QStringLiteral("Selezione del file di destinazione in corso..."));
         QCOMPARE(m_window->statusTexts.mid(m_window->statusTexts.size() - 2),
                  QStringList({QStringLiteral("Procedura di riparazione e compattazione dell'archivio Backup.mdb eseguita con successo!"),

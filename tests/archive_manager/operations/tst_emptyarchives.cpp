@@ -71,6 +71,7 @@ private slots:
                               QStringLiteral("Operazione terminata con successo!")}));
         QCOMPARE(m_window->selectedOperation, 0);
         QCOMPARE(m_window->formStates, QList<int>({0}));
+        QVERIFY(!m_window->pointerChanges.contains(true));  // only the backup shows the hourglass
 
         QVERIFY(TestShopArchive::tables(m_archive).contains(quotes));
         QVERIFY(TestShopArchive::descriptions(m_archive, quotes).isEmpty());

@@ -94,6 +94,7 @@ private slots:
         QCOMPARE(m_window->destination, archive);
         QCOMPARE(m_window->selectedOperation, 0);
         QCOMPARE(m_window->formStates, QList<int>({0}));
+        QVERIFY(!m_window->pointerChanges.contains(true));  // only the backup shows the hourglass
         QVERIFY(!m_window->boxesEnabled);
 
         QVERIFY(QFileInfo(archive).size() < sizeBefore - 65536);

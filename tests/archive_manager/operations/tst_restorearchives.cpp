@@ -78,6 +78,7 @@ private slots:
         QVERIFY(m_window->statusTexts.contains(QStringLiteral("Controllo esistenza della tabella [Archivio Fatture]")));
         QCOMPARE(m_window->selectedOperation, 0);
         QCOMPARE(m_window->formStates, QList<int>({0}));
+        QVERIFY(!m_window->pointerChanges.contains(true));  // only the backup shows the hourglass
         QVERIFY(!m_window->boxesEnabled);
 
         QCOMPARE(TestShopArchive::descriptions(m_archive, invoices), TestShopArchive::archiveRows("bak", invoices));
