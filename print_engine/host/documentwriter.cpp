@@ -13,7 +13,12 @@
 
 namespace {
 
-using ColumnTypes = QHash<QString, QString>; // field name in upper case -> declared type
+struct Column
+{
+    QString name; // as stored
+    QString type; // declared type, upper case
+};
+using ColumnTypes = QHash<QString, Column>; // field name in upper case -> column
 
 bool fail(QString *error, const QString &where, const QString &reason)
 {
@@ -33,7 +38,8 @@ bool columnTypes(const Database &database, const QString &table, ColumnTypes *ty
         return false;
     types->clear();
     for (const QVariantList &row : rows)
-        types->insert(row.value(0).toString().toUpper(), row.value(1).toString().trimmed().toUpper());
+        types->insert(row.value(0).toString().toUpper(),
+                      {row.value(0).toString(), row.value(1).toString().trimmed().toUpper()});
     return true;
 }
 
@@ -61,16 +67,28 @@ std::optional<QVariant> typedValue(const QString &declaredType, const QString &t
     return std::nullopt;
 }
 
+// The file's text for a field, as a value of the field's column.
+std::optional<QVariant> fieldValue(const ColumnTypes &types, const QString &field,
+                                   const QString &text, const QString &where, QString *error)
+{
+    const auto column = types.constFind(field.toUpper());
+    if (column == types.constEnd()) {
+        fail(error, where, QStringLiteral("il campo \"%1\" non esiste").arg(field));
+        return std::nullopt;
+    }
+    const std::optional<QVariant> value = typedValue(column->type, text);
+    if (!value)
+        fail(error, where,
+             QStringLiteral("valore \"%1\" non valido per il campo \"%2\"").arg(text, field));
+    return value;
+}
+
 bool setField(TableRecordset &recordset, const ColumnTypes &types, const QString &field,
               const QString &text, const QString &where, QString *error)
 {
-    const auto type = types.constFind(field.toUpper());
-    if (type == types.constEnd())
-        return fail(error, where, QStringLiteral("il campo \"%1\" non esiste").arg(field));
-    const std::optional<QVariant> value = typedValue(*type, text);
+    const std::optional<QVariant> value = fieldValue(types, field, text, where, error);
     if (!value)
-        return fail(error, where,
-                    QStringLiteral("valore \"%1\" non valido per il campo \"%2\"").arg(text, field));
+        return false;
     DbError dbError;
     if (!recordset.setValue(field, *value, &dbError))
         return fail(error, where, dbError.text);
@@ -98,27 +116,37 @@ bool writeRecord(const Database &database, const DocumentFile::Record &record, Q
     return true;
 }
 
-bool writeDetails(const Database &database, const DocumentFile &document, QString *error)
+// One INSERT per line: a recordset rereads the whole table after every record it adds.
+bool writeDetails(Database &database, const DocumentFile &document, QString *error)
 {
     if (document.detailRows.isEmpty())
         return true;
     const QString table = QStringLiteral("Dettagli");
     DbError dbError;
     ColumnTypes types;
-    TableRecordset recordset;
-    if (!columnTypes(database, table, &types, &dbError) || !recordset.open(database, table, &dbError))
+    const QString storedTable = database.tableName(table, &dbError);
+    if (storedTable.isEmpty() || !columnTypes(database, table, &types, &dbError))
         return fail(error, table, dbError.text);
+    QStringList columns;
+    for (const QString &field : document.detailColumns) {
+        const auto column = types.constFind(field.toUpper());
+        columns.append(Database::quoteName(column == types.constEnd() ? field : column->name));
+    }
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(Database::quoteName(storedTable), columns.join(u", "),
+                                    QStringList(columns.size(), QStringLiteral("?")).join(u", "));
     for (int row = 0; row < document.detailRows.size(); ++row) {
         const QString where = QStringLiteral("%1, riga %2").arg(table).arg(row + 1);
-        if (!recordset.addNew(&dbError))
-            return fail(error, where, dbError.text);
-        const QStringList &values = document.detailRows.at(row);
+        const QStringList &texts = document.detailRows.at(row);
+        QVariantList values;
         for (int column = 0; column < document.detailColumns.size(); ++column) {
-            if (!setField(recordset, types, document.detailColumns.at(column), values.at(column),
-                          where, error))
+            const std::optional<QVariant> value =
+                fieldValue(types, document.detailColumns.at(column), texts.at(column), where, error);
+            if (!value)
                 return false;
+            values.append(*value);
         }
-        if (!recordset.update(&dbError))
+        if (!database.execute(insert, values, &dbError))
             return fail(error, where, dbError.text);
     }
     return true;

@@ -117,6 +117,7 @@ int main(int argc, char *argv[])
         return fail(describe(QStringLiteral("InitDataBase"), prepared));
     if (!DocumentWriter::write(databasePath, document, &error))
         return fail(error);
+    document = DocumentFile(); // in the database now; a long document need not stay in memory
 
     engine->SetModuleFile(parser.value(formOption));
     if (parser.isSet(titleOption))
