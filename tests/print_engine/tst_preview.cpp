@@ -9,6 +9,7 @@
 #include "print_engine/pageview.h"
 #include "print_engine/qpengine.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -64,6 +65,7 @@ private slots:
     void layoutAndScrolling();
     void arrowsShowThemselvesPressed();
     void startOpensAModelessPreview();
+    void hostPreviewsTheSampleInvoice();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -349,6 +351,25 @@ void TestPreview::startOpensAModelessPreview()
     engine.SetDatabasePath(path(QStringLiteral("manca.db")));
     QVERIFY(!engine.Start().isOk());
     QVERIFY(!engine.previewWindow());
+}
+
+// The host program, through the control library, as scripts/screenshot-preview runs it.
+void TestPreview::hostPreviewsTheSampleInvoice()
+{
+    const QString picture = path(QStringLiteral("anteprima.png"));
+    QProcess host;
+    host.start(QStringLiteral(QUILPRN_HOST),
+               {QStringLiteral("--create-db"), m_database, QStringLiteral("--form"), sampleForm,
+                QStringLiteral("--data"), sampleInvoice, QStringLiteral("--destination"),
+                QStringLiteral("1"), QStringLiteral("--screenshot"), picture});
+    QVERIFY(host.waitForFinished(60000));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
+    const QImage image(picture);
+    QCOMPARE(image.size(), QSize(460, 422));
+    // The issuer's name at 15 mm, 12 mm on the sheet: 57, 45 pixels, the sheet lying at 10, 34.
+    QVERIFY(hasInk(image, QRect(67, 79, 100, 12)));
+    QVERIFY(!hasInk(image, QRect(67, 60, 100, 12)));
 }
 
 QTEST_MAIN(TestPreview)
