@@ -26,6 +26,22 @@ std::optional<QString> chooseArchiveFile(const QString &title, const QString &in
     return UiServices::fileChooser().choose(request);
 }
 
+std::optional<QString> chooseArchiveInPlace(OperationWindow &window)
+{
+    for (;;) {
+        const std::optional<QString> chosen =
+            chooseArchiveFile(QStringLiteral("Selezione del file di origine"), window.ArchivePath());
+        if (!chosen)
+            return std::nullopt;
+        window.setOriginText(*chosen);
+        window.setDestinationText(*chosen);
+        showStatus(window, QStringLiteral("Controllo esistenza archivio in corso..."));
+        if (archiveFileExists(*chosen))
+            return chosen;
+        Common::ShowMessage(41, {QStringLiteral("Errore DataBase")});
+    }
+}
+
 bool archiveFileExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
@@ -73,8 +89,10 @@ void reportFailure(OperationWindow &window, const DbError &error)
                                   QStringLiteral("Errore non previsto n. %1").arg(error.number));
 }
 
-void reportArchiveHeld(OperationWindow &window)
+void reportFailureInPlace(OperationWindow &window, const DbError &error)
 {
+    if (error.number != DbErrorNumber::HeldByAnotherProgram)
+        return reportFailure(window, error);
     window.setBusyPointer(false);
     UiServices::messageBox().show(QStringLiteral("E' necessario chiudere prima Vestalia 2 !"),
                                   MessageStyle::Critical, QStringLiteral("Procedura Interrotta!"));

@@ -16,6 +16,10 @@ namespace OperationSteps {
 // the folder must exist and the file need not. Nothing when the user cancels.
 std::optional<QString> chooseArchiveFile(const QString &title, const QString &initialFile);
 
+// The one file that the empty and the repair work on, shown as origin and destination; a
+// file that does not exist is reported and asked for again. Nothing when the user cancels.
+std::optional<QString> chooseArchiveInPlace(OperationWindow &window);
+
 // A file exists for the checks when it is a file, not a folder.
 bool archiveFileExists(const QString &path);
 
@@ -38,8 +42,9 @@ void endNormally(OperationWindow &window);
 // A failure that stopped an operation, shown with the engine's own text; the mode stays.
 void reportFailure(OperationWindow &window, const DbError &error);
 
-// The archive held by another program (3356) stopped the empty or the repair.
-void reportArchiveHeld(OperationWindow &window);
+// The same for the empty and the repair, which work on the archive in place: when another
+// program holds it (3356), the user is told to close the shop program first.
+void reportFailureInPlace(OperationWindow &window, const DbError &error);
 
 // DELETE of the rows of one document type in the lines or deposits table. The type compares
 // ignoring case, as the shop programs' engine compares text.

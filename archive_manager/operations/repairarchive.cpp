@@ -58,29 +58,16 @@ bool repairAndCompact(OperationWindow &window, const QString &path, DbError *err
 
 void RepairArchive(OperationWindow &window)
 {
-    QString path;
-    for (;;) {
-        const std::optional<QString> chosen =
-            chooseArchiveFile(QStringLiteral("Selezione del file di origine"), window.ArchivePath());
-        if (!chosen)
-            return endCancelled(window);
-        path = *chosen;
-        window.setOriginText(path);
-        window.setDestinationText(path);
-        showStatus(window, QStringLiteral("Controllo esistenza archivio in corso..."));
-        if (archiveFileExists(path))
-            break;
-        Common::ShowMessage(41, {QStringLiteral("Errore DataBase")});
-    }
+    const std::optional<QString> chosen = chooseArchiveInPlace(window);
+    if (!chosen)
+        return endCancelled(window);
+    const QString path = *chosen;
     if (!accessAndConfirm(window, QStringLiteral("Riparazione")))
         return;
 
     DbError error;
     if (!repairAndCompact(window, path, &error)) {
-        if (error.number == DbErrorNumber::HeldByAnotherProgram)
-            reportArchiveHeld(window);
-        else
-            reportFailure(window, error);
+        reportFailureInPlace(window, error);
         return;
     }
     showStatus(window, QStringLiteral("Operazione terminata con successo!"));

@@ -4,6 +4,9 @@
 #include "archive_manager/operations/shoparchive.h"
 #include "platform/db/archivepassword.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 namespace TestShopArchive {
 
 namespace {
@@ -51,6 +54,23 @@ QStringList lineRows(const QString &mark, const QString &documentType)
 QStringList depositRows(const QString &mark, const QString &documentType)
 {
     return {mark + QLatin1String(" acconto ") + documentType};
+}
+
+QStringList rowsOfTypes(const QString &mark, const QStringList &types, RowsOfType rowsOfType)
+{
+    QStringList rows;
+    for (const QString &type : types)
+        rows += rowsOfType(mark, type);
+    rows.sort();
+    return rows;
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 bool create(const QString &path, const QString &mark, const QString &password)

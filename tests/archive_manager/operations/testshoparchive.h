@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,14 @@ QStringList archiveRows(const QString &mark, const QString &table);
 QStringList lineRows(const QString &mark, const QString &documentType);
 QStringList depositRows(const QString &mark, const QString &documentType);
 
+// The rows of several document types, sorted, e.g. rowsOfTypes(mark, types, lineRows).
+using RowsOfType = QStringList (*)(const QString &mark, const QString &documentType);
+QStringList rowsOfTypes(const QString &mark, const QStringList &types, RowsOfType rowsOfType);
+
 // The eight document types.
 QStringList documentTypes();
+
+// A digest of a file's bytes, to tell that a file did not change; empty when unreadable.
+QByteArray fileHash(const QString &path);
 
 } // namespace TestShopArchive

@@ -5,7 +5,6 @@
 #include "operationtestbed.h"
 #include "testshoparchive.h"
 
-#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QTest>
@@ -15,14 +14,6 @@ namespace {
 const QString passwordTable = QStringLiteral("quil_archive_password");
 const QString doneMessage = QStringLiteral("Procedura Backup: Operazione eseguita con successo!");
 const QString confirmMessage = QStringLiteral("Procedura Backup: Confermi l'operazione?");
-
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 QStringList allArchiveTables()
 {
@@ -46,7 +37,7 @@ private slots:
         m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
         m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
         QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_archiveHash = fileHash(m_archive);
+        m_archiveHash = TestShopArchive::fileHash(m_archive);
         m_window.reset(new FakeOperationWindow(1, m_archive));
     }
 
@@ -97,7 +88,7 @@ private slots:
         QCOMPARE(TestShopArchive::tables(m_backup), expected);
         QCOMPARE(TestShopArchive::descriptions(m_backup, QStringLiteral("Tabella Unità di Misura")),
                  TestShopArchive::archiveRows(QStringLiteral("arc"), QStringLiteral("Tabella Unità di Misura")));
-        QCOMPARE(fileHash(m_archive), m_archiveHash);
+        QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup.mdb"), QStringLiteral("Vestalia_2.mdb")}));
     }
 
@@ -151,19 +142,12 @@ private slots:
         expectedTables.sort();
         QCOMPARE(TestShopArchive::tables(m_backup), expectedTables);
 
-        const auto expectedRows = [](const QStringList &types, auto rowsOf) {
-            QStringList rows;
-            for (const QString &type : types)
-                rows += rowsOf(QStringLiteral("arc"), type);
-            rows.sort();
-            return rows;
-        };
         if (expectedTables.contains(ArchiveCatalog::linesTable()))
             QCOMPARE(TestShopArchive::descriptions(m_backup, ArchiveCatalog::linesTable()),
-                     expectedRows(lineTypes, TestShopArchive::lineRows));
+                     TestShopArchive::rowsOfTypes("arc", lineTypes, TestShopArchive::lineRows));
         if (expectedTables.contains(ArchiveCatalog::depositsTable()))
             QCOMPARE(TestShopArchive::descriptions(m_backup, ArchiveCatalog::depositsTable()),
-                     expectedRows(depositTypes, TestShopArchive::depositRows));
+                     TestShopArchive::rowsOfTypes("arc", depositTypes, TestShopArchive::depositRows));
     }
 
     // A failed check shows its message and starts again with the origin dialog.
@@ -180,7 +164,7 @@ private slots:
         QFETCH(QString, message);
         const QString existing = m_bed->filePath(QStringLiteral("Backup991231.MDB"));
         QVERIFY(TestShopArchive::create(existing, QStringLiteral("old")));
-        const QByteArray existingHash = fileHash(existing);
+        const QByteArray existingHash = TestShopArchive::fileHash(existing);
         m_bed->choose({originMissing ? m_bed->filePath(QStringLiteral("Nessuno.mdb")) : m_archive, existing});
         BackupArchives(*m_window);  // the second round is cancelled
 
@@ -189,7 +173,7 @@ private slots:
         QCOMPARE(m_bed->messages(), QStringList({message}));
         QCOMPARE(m_window->gateCalls, 0);
         QCOMPARE(m_window->selectedOperation, 1);
-        QCOMPARE(fileHash(existing), existingHash);
+        QCOMPARE(TestShopArchive::fileHash(existing), existingHash);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup991231.MDB"), QStringLiteral("Vestalia_2.mdb")}));
     }
 

@@ -16,15 +16,6 @@ const QString quotes = QStringLiteral("Archivio Preventivi");
 const QString articles = QStringLiteral("Archivio Articoli");
 const QString customers = QStringLiteral("Archivio Clienti");
 
-QStringList rowsOf(const QStringList &types, QStringList (*rowsForType)(const QString &, const QString &))
-{
-    QStringList rows;
-    for (const QString &type : types)
-        rows += rowsForType(QStringLiteral("arc"), type);
-    rows.sort();
-    return rows;
-}
-
 } // namespace
 
 class TestEmptyArchives : public QObject
@@ -79,9 +70,9 @@ private slots:
         QStringList otherTypes = TestShopArchive::documentTypes();
         otherTypes.removeOne(QStringLiteral("Preventivo"));
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
-                 rowsOf(otherTypes, TestShopArchive::lineRows));
+                 TestShopArchive::rowsOfTypes("arc", otherTypes, TestShopArchive::lineRows));
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()),
-                 rowsOf(otherTypes, TestShopArchive::depositRows));
+                 TestShopArchive::rowsOfTypes("arc", otherTypes, TestShopArchive::depositRows));
     }
 
     void noBoxTickedStillSucceeds()
@@ -148,7 +139,7 @@ private slots:
         for (const QString &table : {articles, quotes})
             QCOMPARE(TestShopArchive::descriptions(m_archive, table), TestShopArchive::archiveRows("arc", table));
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
-                 rowsOf(TestShopArchive::documentTypes(), TestShopArchive::lineRows));
+                 TestShopArchive::rowsOfTypes("arc", TestShopArchive::documentTypes(), TestShopArchive::lineRows));
     }
 
     void missingFileAsksAgain()

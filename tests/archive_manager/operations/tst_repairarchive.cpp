@@ -4,7 +4,6 @@
 #include "operationtestbed.h"
 #include "testshoparchive.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,14 +14,6 @@ namespace {
 const QString confirmMessage = QStringLiteral("Riparazione: Confermi l'operazione?");
 const QString doneMessage = QStringLiteral("Procedura Riparazione: Operazione eseguita con successo!");
 const QString articles = QStringLiteral("Archivio Articoli");
-
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 QStringList filesIn(const QString &folder)
 {
@@ -144,7 +135,7 @@ private slots:
             QVERIFY(leftover.open(QIODevice::WriteOnly));
             leftover.write("di prima");
         }
-        const QByteArray before = fileHash(m_archive);
+        const QByteArray before = TestShopArchive::fileHash(m_archive);
         m_bed->choose({m_archive});
         if (fault != QLatin1String("refused"))
             m_bed->answerYes();
@@ -154,7 +145,7 @@ private slots:
         QVERIFY2(m_bed->messages().last().startsWith(message), qPrintable(m_bed->messages().last()));
         QCOMPARE(m_window->selectedOperation, 4);
         QVERIFY(m_window->formStates.isEmpty());
-        QCOMPARE(fileHash(m_archive), before);
+        QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         QCOMPARE(m_bed->files(), files);
         for (const QString &name : {QStringLiteral("QTZ2.TMP"), QStringLiteral("QTZ2.OLD")}) {
             if (files.contains(name)) {

@@ -18,15 +18,6 @@ const QString invoices = QStringLiteral("Archivio Fatture");
 const QString customers = QStringLiteral("Archivio Clienti");
 const QString articles = QStringLiteral("Archivio Articoli");
 
-QStringList rowsOf(const QString &mark, const QStringList &types, QStringList (*rowsForType)(const QString &, const QString &))
-{
-    QStringList rows;
-    for (const QString &type : types)
-        rows += rowsForType(mark, type);
-    rows.sort();
-    return rows;
-}
-
 bool execute(const QString &path, const QString &sql)
 {
     Database database;
@@ -85,11 +76,11 @@ private slots:
         QCOMPARE(TestShopArchive::descriptions(m_archive, customers), TestShopArchive::archiveRows("arc", customers));
         QStringList otherTypes = TestShopArchive::documentTypes();
         otherTypes.removeOne(QStringLiteral("Fattura"));
-        QStringList expectedLines = rowsOf("arc", otherTypes, TestShopArchive::lineRows)
+        QStringList expectedLines = TestShopArchive::rowsOfTypes("arc", otherTypes, TestShopArchive::lineRows)
                                     + TestShopArchive::lineRows("bak", QStringLiteral("Fattura"));
         expectedLines.sort();
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()), expectedLines);
-        QStringList expectedDeposits = rowsOf("arc", otherTypes, TestShopArchive::depositRows)
+        QStringList expectedDeposits = TestShopArchive::rowsOfTypes("arc", otherTypes, TestShopArchive::depositRows)
                                        + TestShopArchive::depositRows("bak", QStringLiteral("Fattura"));
         expectedDeposits.sort();
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()), expectedDeposits);
@@ -104,7 +95,7 @@ private slots:
         RestoreArchives(*m_window);
         QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()),
-                 rowsOf("bak", TestShopArchive::documentTypes(), TestShopArchive::depositRows));
+                 TestShopArchive::rowsOfTypes("bak", TestShopArchive::documentTypes(), TestShopArchive::depositRows));
     }
 
     // Columns are matched by name, whatever their order in the backup.
@@ -202,7 +193,7 @@ private slots:
         for (const QString &table : {articles, invoices, customers})
             QCOMPARE(TestShopArchive::descriptions(m_archive, table), TestShopArchive::archiveRows("arc", table));
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
-                 rowsOf("arc", TestShopArchive::documentTypes(), TestShopArchive::lineRows));
+                 TestShopArchive::rowsOfTypes("arc", TestShopArchive::documentTypes(), TestShopArchive::lineRows));
     }
 
 private:
