@@ -1,6 +1,7 @@
 #include "designertestsupport.h"
 
 #include "designer/formdocument.h"
+#include "designer/formfile.h"
 #include "designer/frm_documento.h"
 #include "designer/frm_infosulfile.h"
 #include "designer/frm_linea.h"
@@ -51,6 +52,7 @@ private slots:
     void okWithoutChangesKeepsTheElement();
     void guideDialogMovesTheGuide();
     void infoDialogReachesTheDocument();
+    void savedFormHoldsTheDialogValues();
     void badPageValuesChangeNothing_data();
     void badPageValuesChangeNothing();
 
@@ -217,6 +219,30 @@ void TestDesignerDialogs::infoDialogReachesTheDocument()
         shown = boxTexts(dialog.txt_Campo);
     });
     QCOMPARE(shown, QStringList({"Fattura", "Rossi", "Prima riga\nseconda"}));
+}
+
+void TestDesignerDialogs::savedFormHoldsTheDialogValues()
+{
+    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+        retype(dialog.txt_Campo[2], "10");
+        retype(dialog.txt_Campo[3], "15");
+        dialog.cmd_Comando[0]->click();
+    });
+    answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
+        retype(dialog.txt_Campo[0], "Fattura");
+        dialog.txt_Campo[2]->editor()->setFocus();
+        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima");
+        QTest::keyClick(dialog.txt_Campo[2]->editor(), Qt::Key_Return);
+        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "seconda");
+        dialog.cmd_Comando[0]->click();
+    });
+
+    // Values from column 20: title, notes, page width and height in twips, margins in mm.
+    const QStringList lines = FormFile::write(document());
+    QStringList values;
+    for (int line : {2, 4, 8, 9, 10, 11})
+        values << lines.value(line).mid(19);
+    QCOMPARE(values, QStringList({"Fattura", "Prima seconda", " 11907 ", " 16840 ", " 10 ", " 15 "}));
 }
 
 void TestDesignerDialogs::badPageValuesChangeNothing_data()
