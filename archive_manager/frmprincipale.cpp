@@ -2,9 +2,12 @@
 
 #include "archive_manager/accessgate.h"
 #include "archive_manager/frminfoscreen.h"
+#include "archive_manager/operations/archiveoperations.h"
 #include "archive_manager/programpictures.h"
 #include "archive_manager/windowdecor.h"
 #include "common/routines.h"
+#include "platform/ui/uiservices.h"
+#include "platform/ui/waitservice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -252,7 +255,56 @@ void frmPrincipale::showInformation()
 void frmPrincipale::ExecuteOperation()
 {
     switch (m_selectedOperation) {
-    default:
-        break;
+    case Backup: BackupArchives(*this); break;
+    case Restore: RestoreArchives(*this); break;
+    case Empty: EmptyArchives(*this); break;
+    case Repair: RepairArchive(*this); break;
+    default: break;
     }
+}
+
+void frmPrincipale::setStatusText(const QString &text)
+{
+    lblStato->setText(text);
+}
+
+QString frmPrincipale::originText() const
+{
+    return lblOrigine->text();
+}
+
+void frmPrincipale::setOriginText(const QString &path)
+{
+    lblOrigine->setText(path);
+}
+
+QString frmPrincipale::destinationText() const
+{
+    return lblDestinazione->text();
+}
+
+void frmPrincipale::setDestinationText(const QString &path)
+{
+    lblDestinazione->setText(path);
+}
+
+QList<OperationWindow::ArchiveBox> frmPrincipale::archiveBoxes() const
+{
+    QList<OperationWindow::ArchiveBox> boxes;
+    for (const QCheckBox *box : chkArchivio)
+        boxes.append({box->property("Tag").toString(), box->isChecked()});
+    return boxes;
+}
+
+void frmPrincipale::setBusyPointer(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void frmPrincipale::yieldToWindowSystem()
+{
+    UiServices::wait().yield();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive_manager/archivecatalog.h"
+#include "archive_manager/operations/operationwindow.h"
 #include "archive_manager/settings.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class QPushButton;
 
 // The main window: pick an operation (its mode), adjust the archive boxes, start it with
 // "A&vvio" or leave it with "A&nnulla". The access gate runs before every button.
-class frmPrincipale : public QWidget
+class frmPrincipale : public QWidget, public OperationWindow
 {
 public:
     // SelectedOperation: the window's mode.
@@ -26,15 +27,25 @@ public:
     void cmdOperazioni_Click(int index);
 
     void EnableArchiveBoxes();
-    void DisableArchiveBoxes();
+    void DisableArchiveBoxes() override;
     void SetArchiveBoxes(int value);  // 0 unticks every box, 1 ticks it
     // The look of a mode: which boxes and buttons are enabled, and the path labels.
-    void SetFormState(int mode);
+    void SetFormState(int mode) override;
 
-    int SelectedOperation() const { return m_selectedOperation; }
-    void setSelectedOperation(int operation) { m_selectedOperation = operation; }
-    QString ArchivePath() const { return m_settings.ArchivePath; }
-    bool CheckAccessPassword();
+    int SelectedOperation() const override { return m_selectedOperation; }
+    void setSelectedOperation(int operation) override { m_selectedOperation = operation; }
+    QString ArchivePath() const override { return m_settings.ArchivePath; }
+    bool CheckAccessPassword() override;
+
+    // What the operations read and write while they run.
+    void setStatusText(const QString &text) override;
+    QString originText() const override;
+    void setOriginText(const QString &path) override;
+    QString destinationText() const override;
+    void setDestinationText(const QString &path) override;
+    QList<OperationWindow::ArchiveBox> archiveBoxes() const override;
+    void setBusyPointer(bool busy) override;
+    void yieldToWindowSystem() override;
 
     std::array<QPushButton *, buttonCount> cmdOperazioni{};
     std::array<QCheckBox *, ArchiveCatalog::archiveCount> chkArchivio{};

@@ -83,6 +83,9 @@ private slots:
     void escapePressesCancelOnlyInAMode();
     void informationKeepsTheMode();
     void helpShowsContext71();
+    void startRunsTheOperationOfTheMode_data();
+    void startRunsTheOperationOfTheMode();
+    void cancelledDialogKeepsTheMode();
     void levelZeroAsksAtEveryButtonEvenClose();
     void realPromptAtStart();
     void wrongPasswordWithClosingSetEndsFromTheGate();
@@ -298,6 +301,68 @@ void TestMainWindow::helpShowsContext71()
     run.click(8);
     QCOMPARE(m_ui->help.contexts(), QList<int>{71});
     QCOMPARE(m_ui->help.calls.first().helpFile, m_folder.filePath(QStringLiteral("Vestalia_2.HLP")));
+}
+
+void TestMainWindow::startRunsTheOperationOfTheMode_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("chosenFiles");
+    QTest::addColumn<QString>("title");  // of the confirmation, answered No
+    QTest::addColumn<QString>("paths");  // the path labels afterwards
+
+    QTest::newRow("Backup") << 0 << QStringList{"origine.mdb", "nuovo.mdb"} << "Procedura Backup" << "";
+    QTest::newRow("Ripristino") << 1 << QStringList{"Backup.mdb", "origine.mdb"} << "Procedura Ripristino"
+                                << "";
+    QTest::newRow("Svuotamento") << 2 << QStringList{"origine.mdb"} << "Svuotamento Tabelle" << archivePath;
+    QTest::newRow("Riparazione") << 3 << QStringList{"origine.mdb"} << "Riparazione" << archivePath;
+}
+
+void TestMainWindow::startRunsTheOperationOfTheMode()
+{
+    QFETCH(int, button);
+    QFETCH(QStringList, chosenFiles);
+    QFETCH(QString, paths);
+    for (const char *name : {"origine.mdb", "Backup.mdb"}) {
+        QFile file(m_folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Run run(settingsAt(2), lockFile());
+    QVERIFY(run.program.start());
+    frmPrincipale &w = run.window();
+    run.click(button);
+    const int mode = w.SelectedOperation();
+    for (const QString &name : chosenFiles)
+        m_ui->fileChooser.answers.enqueue(m_folder.filePath(name));
+
+    run.click(5);
+
+    QCOMPARE(m_ui->fileChooser.calls.size(), chosenFiles.size());
+    QCOMPARE(m_ui->messageBox.calls.size(), 1);
+    QCOMPARE(m_ui->messageBox.calls[0].text, QStringLiteral("Confermi l'operazione?"));
+    QTEST(m_ui->messageBox.calls[0].title, "title");
+    // Refused: the mode and its look come back.
+    QCOMPARE(w.SelectedOperation(), mode);
+    QVERIFY(w.cmdOperazioni[5]->isEnabled());
+    QVERIFY(!w.cmdOperazioni[0]->isEnabled());
+    QCOMPARE(w.lblOrigine->text(), paths);
+    QCOMPARE(w.lblDestinazione->text(), paths);
+}
+
+void TestMainWindow::cancelledDialogKeepsTheMode()
+{
+    Run run(settingsAt(2), lockFile());
+    QVERIFY(run.program.start());
+    frmPrincipale &w = run.window();
+    run.click(0);
+
+    run.click(5);  // the file chooser answers Cancel
+
+    QCOMPARE(m_ui->fileChooser.calls.size(), 1);
+    QVERIFY(m_ui->messageBox.calls.isEmpty());
+    QCOMPARE(w.SelectedOperation(), 1);
+    for (QCheckBox *box : w.chkArchivio)
+        QVERIFY(box->isEnabled() && box->isChecked());
+    QVERIFY(w.cmdOperazioni[6]->isEnabled());
 }
 
 void TestMainWindow::levelZeroAsksAtEveryButtonEvenClose()
