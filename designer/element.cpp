@@ -41,14 +41,12 @@ Element &ElementList::at(int index) { return m_elements.at(index); }
 
 std::optional<int> ElementList::firstFreeIndex() const
 {
-    int expected = 1;
-    for (const auto &[index, element] : m_elements) {
-        if (index < expected)
-            continue;
-        if (index > expected)
-            break;
+    // With every index up to the last one taken, as while a file is read, the next one is
+    // free: walking the map for each new element would make reading a large file quadratic.
+    const int last = m_elements.rbegin()->first;
+    int expected = last == int(m_elements.size()) - 1 ? last + 1 : 1;
+    for (auto it = m_elements.lower_bound(expected); it != m_elements.end() && it->first == expected; ++it)
         ++expected;
-    }
     if (expected > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return expected;

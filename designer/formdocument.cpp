@@ -151,7 +151,11 @@ EditResult FormDocument::SetObjProperties(int iOperation, const QVariantList &vV
         return result;
     elements.put(index, element);
     const ElementRef ref{*array, index};
-    placeInZOrder(ref, *array == ElementArray::Campo);
+    // A new element has no place yet: looking for it would make reading a large file quadratic.
+    if (iOperation == Create)
+        m_zOrder.insert(*array == ElementArray::Campo ? m_zOrder.end() : m_zOrder.begin(), ref);
+    else
+        placeInZOrder(ref, *array == ElementArray::Campo);
     emit changed();
     return EditResult::done(ref);
 }
