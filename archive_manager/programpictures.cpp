@@ -32,7 +32,7 @@ QIcon confirmPicture()
 
 QIcon helpPicture()
 {
-    return QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton);
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
 }
 
 } // namespace ProgramPictures

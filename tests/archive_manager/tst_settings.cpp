@@ -45,6 +45,7 @@ private slots:
     void motifChoosesTheBackground_data();
     void motifChoosesTheBackground();
     void nothingIsWritten();
+    void userStoreIsTheProgramsOwn();
     void backgroundPicture_data();
     void backgroundPicture();
     void otherKindsKeepThePicture();
@@ -134,6 +135,19 @@ void TestSettings::nothingIsWritten()
         LoadSettings(store);
     }
     QVERIFY(!QFile::exists(path));
+}
+
+void TestSettings::userStoreIsTheProgramsOwn()
+{
+    const QString path = openSettingsStore()->fileName();
+    QVERIFY2(path.contains(QStringLiteral("qttest")), qPrintable(path));  // never a user's own
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Dossaro.ini"));
+    {
+        QSettings store(path, QSettings::IniFormat);
+        store.setValue(QStringLiteral("Sicurezza/Livello"), 1);
+    }
+    QCOMPARE(LoadSettings().AccessLevel, 1);
+    QFile::remove(path);
 }
 
 void TestSettings::backgroundPicture_data()
