@@ -9,6 +9,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TitleBar;
 
 // What sets one program's information screen apart from another's.
 struct InfoScreenProfile
@@ -44,5 +45,5 @@ private:
     void cmdOperazione_Click(int index);
 
     QString m_programName;
-    class TitleBar *m_titleBar;
+    TitleBar *m_titleBar;
 };

@@ -46,7 +46,7 @@ frmRichiestaPassword::frmRichiestaPassword(const Background &background, QWidget
     auto *lblCampo = new QLabel(QStringLiteral("Password"), this);
     lblCampo->setObjectName(QStringLiteral("lblCampo"));
     auto *asterisks = new AsteriskStyle;
-    asterisks->setParent(txtCampo);
+    asterisks->setParent(this);  // outlives the field, which was made first
     txtCampo->setStyle(asterisks);
     txtCampo->setObjectName(QStringLiteral("txtCampo"));
     txtCampo->setFont(QFont(QStringLiteral("Arial"), 9));
