@@ -90,6 +90,16 @@ QVariantList contents(const FormDocument &d)
 
 QList<QByteArray> linesOf(const QByteArray &bytes) { return bytes.split('\n'); }
 
+// A designer whose document window holds one data field.
+struct DesignerWithDocument : DesignerRun
+{
+    DesignerWithDocument()
+    {
+        click(u"mnu_Nuovo"_s);
+        click(u"mnu_DettagliCodice"_s);
+    }
+};
+
 } // namespace
 
 class TestFormFile : public QObject
@@ -281,9 +291,7 @@ void TestFormFile::dialogsAskForAFormAndCancelChangesNothing()
 {
     QFETCH(QString, key);
     QFETCH(int, mode);
-    DesignerRun run;
-    run.click(u"mnu_Nuovo"_s);
-    run.click(u"mnu_DettagliCodice"_s);
+    DesignerWithDocument run;
     frm_Documento *window = run.document();
     const QVariantList before = contents(window->document());
 
@@ -353,9 +361,7 @@ void TestFormFile::badFilesChangeNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(int, number);
     QFETCH(QString, reason);
-    DesignerRun run;
-    run.click(u"mnu_Nuovo"_s);
-    run.click(u"mnu_DettagliCodice"_s);
+    DesignerWithDocument run;
     frm_Documento *window = run.document();
     window->SetModProperties(u"Info"_s, {u"Aperto"_s, u"Io"_s, u""_s});
     const QVariantList before = contents(window->document());
@@ -387,9 +393,7 @@ void TestFormFile::failedSaveSaysSoAndKeepsTheOldFile_data()
 void TestFormFile::failedSaveSaysSoAndKeepsTheOldFile()
 {
     QFETCH(QString, name);
-    DesignerRun run;
-    run.click(u"mnu_Nuovo"_s);
-    run.click(u"mnu_DettagliCodice"_s);
+    DesignerWithDocument run;
     const QString path = run.folder.filePath(name);
     const QByteArray old = "vecchio contenuto\r\n";
     if (!name.contains(u'/'))
