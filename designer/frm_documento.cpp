@@ -3,29 +3,14 @@
 #include "documentlayout.h"
 #include "elementproperties.h"
 #include "propertypages.h"
-#include "runtimecolor.h"
 #include "sheetview.h"
 #include "toolstates.h"
 #include "units.h"
 
 #include "platform/text/runtimenumber.h"
+#include "platform/ui/sheetviewport.h"
 
 #include <QCloseEvent>
-#include <QScrollBar>
-
-namespace {
-
-QWidget *filledWidget(QWidget *parent, const QColor &colour)
-{
-    auto *widget = new QWidget(parent);
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    return widget;
-}
-
-} // namespace
 
 frm_Documento::frm_Documento(ToolbarRegistry &atb, FormDocument *document, QWidget *parent)
     : QWidget(parent)
@@ -37,20 +22,9 @@ frm_Documento::frm_Documento(ToolbarRegistry &atb, FormDocument *document, QWidg
     setWindowTitle(Caption);
     setMinimumSize(DocumentLayout::MinimumSize, DocumentLayout::MinimumSize);
 
-    m_viewport = filledWidget(this, RuntimeColor::toQColor(RuntimeColor::Grey));
-    m_shadow = filledWidget(m_viewport, Qt::black);
-    m_sheet = new SheetView(*m_document, m_viewport);
-    m_hBar = new QScrollBar(Qt::Horizontal, this);
-    m_vBar = new QScrollBar(Qt::Vertical, this);
-
-    connect(m_hBar, &QScrollBar::valueChanged, this, [this](int twips) {
-        m_sheet->move(DocumentLayout::sheetOffset(twips), m_sheet->y());
-        m_shadow->move(DocumentLayout::shadowOffset(twips), m_shadow->y());
-    });
-    connect(m_vBar, &QScrollBar::valueChanged, this, [this](int twips) {
-        m_sheet->move(m_sheet->x(), DocumentLayout::sheetOffset(twips));
-        m_shadow->move(m_shadow->x(), DocumentLayout::shadowOffset(twips));
-    });
+    m_view = new SheetViewport(this);
+    m_sheet = new SheetView(*m_document);
+    m_view->setSheet(m_sheet);
     connect(m_sheet, &SheetView::elementPressed, this, &frm_Documento::DragOn);
     connect(m_sheet, &SheetView::elementDropped, this, &frm_Documento::DragOff);
     connect(m_sheet, &SheetView::elementDoubleClicked, this, [this](ElementRef element) {
@@ -137,21 +111,7 @@ void frm_Documento::layOut()
 {
     if (isMinimized())
         return;
-    const DocumentLayout layout = DocumentLayout::forClient(size());
-    m_viewport->hide();
-    m_viewport->setGeometry(layout.viewport);
-    // The sheet returns to its unscrolled place; the scroll bars keep their values.
-    m_sheet->setGeometry(layout.sheet);
-    m_shadow->setGeometry(layout.shadow);
-    m_document->setSheetSize(layout.sheet.width() * Units::TwipsPerPixel,
-                             layout.sheet.height() * Units::TwipsPerPixel);
-    m_hBar->setGeometry(layout.hBar);
-    m_hBar->setRange(0, layout.hMaximum);
-    m_hBar->setSingleStep(layout.hStep);
-    m_hBar->setPageStep(layout.hStep);
-    m_vBar->setGeometry(layout.vBar);
-    m_vBar->setRange(0, layout.vMaximum);
-    m_vBar->setSingleStep(layout.vStep);
-    m_vBar->setPageStep(layout.vStep);
-    m_viewport->show();
+    m_view->setGeometry(rect());
+    m_document->setSheetSize(DocumentLayout::SheetWidthPixels * Units::TwipsPerPixel,
+                             DocumentLayout::SheetHeightPixels * Units::TwipsPerPixel);
 }

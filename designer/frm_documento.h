@@ -3,6 +3,8 @@
 #include "element.h"
 #include "formdocument.h"
 
+#include "platform/ui/sheetviewport.h"
+
 #include <QVariantList>
 #include <QWidget>
 
@@ -50,11 +52,11 @@ public:
     std::int16_t DragOffsetX() const { return m_dragOffsetX; }
     std::int16_t DragOffsetY() const { return m_dragOffsetY; }
 
-    QWidget *pic_Contenitore() const { return m_viewport; }
-    QWidget *pic_Ombra() const { return m_shadow; }
+    QWidget *pic_Contenitore() const { return m_view->pic_Contenitore(); }
+    QWidget *pic_Ombra() const { return m_view->pic_Ombra(); }
     SheetView *pic_Foglio() const { return m_sheet; }
-    QScrollBar *h_ScrollBar() const { return m_hBar; }
-    QScrollBar *v_ScrollBar() const { return m_vBar; }
+    QScrollBar *h_ScrollBar() const { return m_view->h_ScrollBar(); }
+    QScrollBar *v_ScrollBar() const { return m_view->v_ScrollBar(); }
 
 signals:
     // The window is closing; the main window lets go of it.
@@ -70,11 +72,8 @@ private:
 
     ToolbarRegistry &m_atb;
     FormDocument *m_document;
-    QWidget *m_viewport;
-    QWidget *m_shadow;
+    SheetViewport *m_view;
     SheetView *m_sheet;
-    QScrollBar *m_hBar;
-    QScrollBar *m_vBar;
     std::int16_t m_dragOffsetX = 0;
     std::int16_t m_dragOffsetY = 0;
 };

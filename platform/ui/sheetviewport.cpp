@@ -1,0 +1,75 @@
+#include "platform/ui/sheetviewport.h"
+
+#include "platform/ui/sheetlayout.h"
+
+#include <QScrollBar>
+
+namespace {
+
+QWidget *filledWidget(QWidget *parent, const QColor &colour)
+{
+    auto *widget = new QWidget(parent);
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    return widget;
+}
+
+} // namespace
+
+SheetViewport::SheetViewport(QWidget *parent)
+    : QWidget(parent)
+    , m_viewport(filledWidget(this, QColor(0x80, 0x80, 0x80))) // the application workspace
+    , m_shadow(filledWidget(m_viewport, Qt::black))
+    , m_hBar(new QScrollBar(Qt::Horizontal, this))
+    , m_vBar(new QScrollBar(Qt::Vertical, this))
+{
+    // Sheet and shadow move together, while the thumb is dragged too.
+    connect(m_hBar, &QScrollBar::valueChanged, this, [this](int twips) {
+        if (m_sheet)
+            m_sheet->move(SheetLayout::sheetOffset(twips), m_sheet->y());
+        m_shadow->move(SheetLayout::shadowOffset(twips), m_shadow->y());
+    });
+    connect(m_vBar, &QScrollBar::valueChanged, this, [this](int twips) {
+        if (m_sheet)
+            m_sheet->move(m_sheet->x(), SheetLayout::sheetOffset(twips));
+        m_shadow->move(m_shadow->x(), SheetLayout::shadowOffset(twips));
+    });
+    layOut();
+}
+
+void SheetViewport::setSheet(QWidget *sheet)
+{
+    delete m_sheet;
+    m_sheet = sheet;
+    m_sheet->setParent(m_viewport);
+    m_sheet->raise();
+    m_sheet->show();
+    layOut();
+}
+
+void SheetViewport::resizeEvent(QResizeEvent *)
+{
+    layOut();
+}
+
+void SheetViewport::layOut()
+{
+    const SheetLayout layout = SheetLayout::forClient(size());
+    m_viewport->hide();
+    m_viewport->setGeometry(layout.viewport);
+    // The sheet returns to its unscrolled place; the scroll bars keep their values.
+    if (m_sheet)
+        m_sheet->setGeometry(layout.sheet);
+    m_shadow->setGeometry(layout.shadow);
+    m_hBar->setGeometry(layout.hBar);
+    m_hBar->setRange(0, layout.hMaximum);
+    m_hBar->setSingleStep(layout.hStep);
+    m_hBar->setPageStep(layout.hStep);
+    m_vBar->setGeometry(layout.vBar);
+    m_vBar->setRange(0, layout.vMaximum);
+    m_vBar->setSingleStep(layout.vStep);
+    m_vBar->setPageStep(layout.vStep);
+    m_viewport->show();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollBar;
+
+// A page view over the whole of this widget: a grey viewport holding a sheet and its black
+// shadow, and two scroll bars in twips along the right and bottom edges that move sheet and
+// shadow together. Laid out by SheetLayout at every resize, which also brings the sheet home.
+class SheetViewport : public QWidget
+{
+public:
+    explicit SheetViewport(QWidget *parent = nullptr);
+
+    // Puts `sheet` on the viewport, above the shadow; the viewport owns it.
+    void setSheet(QWidget *sheet);
+
+    QWidget *pic_Contenitore() const { return m_viewport; }
+    QWidget *pic_Foglio() const { return m_sheet; }
+    QWidget *pic_Ombra() const { return m_shadow; }
+    QScrollBar *h_ScrollBar() const { return m_hBar; }
+    QScrollBar *v_ScrollBar() const { return m_vBar; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layOut();
+
+    QWidget *m_viewport;
+    QWidget *m_shadow;
+    QWidget *m_sheet = nullptr;
+    QScrollBar *m_hBar;
+    QScrollBar *m_vBar;
+};
