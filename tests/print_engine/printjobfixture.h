@@ -2,6 +2,7 @@
 
 #include "formfixture.h"
 
+#include "platform/db/database.h"
 #include "platform/db/printdataschema.h"
 #include "print_engine/host/documentfile.h"
 #include "print_engine/host/documentwriter.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // Print jobs for the print run's tests: a print-data database holding one document, as a host
 // leaves it before Start, and one-field forms.
@@ -61,6 +63,36 @@ inline QStringList field(const QString &key, int left, int top)
     element.left = QStringLiteral(" %1 ").arg(left);
     element.top = QStringLiteral(" %1 ").arg(top);
     return FormFixture::block(element);
+}
+
+// A job whose form or data cannot be read, for a `_data` function: what spoils it, the error
+// number the run gives and the start of the reason the window shows.
+inline void addUnreadableJobs()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("formExists");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing form") << QString() << false << 53
+                                  << "Impossibile leggere il file modulo:";
+    QTest::newRow("text for an amount")
+        << R"(UPDATE "Dettagli" SET "Imponibile" = 'dieci' WHERE "Codice" = 'C31')" << true
+        << 13 << "Impossibile leggere i dati da stampare:";
+}
+
+// 40 codes through a form of codes, spoilt as the current `_data` row says.
+inline bool makeUnreadableJob(const QString &database, const QString &form)
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, formExists);
+    if (!makeDatabase(database, codeLines(40)))
+        return false;
+    if (!damage.isEmpty()) {
+        Database spoilt;
+        if (!spoilt.open(database) || !spoilt.execute(damage))
+            return false;
+    }
+    return !formExists || writeForm(form, {field("Dettagli - Codice", 10, 50)});
 }
 
 } // namespace PrintJobFixture

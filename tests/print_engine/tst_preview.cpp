@@ -223,31 +223,14 @@ void TestPreview::sheetDrawsWholeCaptionsAndNothingElse()
 
 void TestPreview::unreadableFormOrDataShowsAnEmptySheet_data()
 {
-    QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("formExists");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing form") << QString() << false << 53
-                                  << "Impossibile leggere il file modulo:";
-    QTest::newRow("text for an amount")
-        << R"(UPDATE "Dettagli" SET "Imponibile" = 'dieci' WHERE "Codice" = 'C31')" << true
-        << 13 << "Impossibile leggere i dati da stampare:";
+    addUnreadableJobs();
 }
 
 void TestPreview::unreadableFormOrDataShowsAnEmptySheet()
 {
-    QFETCH(QString, damage);
-    QFETCH(bool, formExists);
     QFETCH(int, number);
     QFETCH(QString, reason);
-    QVERIFY(makeDatabase(m_database, codeLines(40)));
-    if (!damage.isEmpty()) {
-        Database database;
-        QVERIFY(database.open(m_database));
-        QVERIFY(database.execute(damage));
-    }
-    if (formExists)
-        QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+    QVERIFY(makeUnreadableJob(m_database, m_form));
 
     frm_Documento window;
     const EngineResult result = window.InitForm(m_database, m_form, QStringLiteral("Anteprima"), 1);

@@ -211,31 +211,14 @@ void TestPrintRun::pagesOfEveryCopy()
 
 void TestPrintRun::unreadableFormOrDataPrintsNothing_data()
 {
-    QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("formExists");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing form") << QString() << false << 53
-                                  << "Impossibile leggere il file modulo:";
-    QTest::newRow("text for an amount")
-        << R"(UPDATE "Dettagli" SET "Imponibile" = 'dieci' WHERE "Codice" = 'C31')" << true
-        << 13 << "Impossibile leggere i dati da stampare:";
+    addUnreadableJobs();
 }
 
 void TestPrintRun::unreadableFormOrDataPrintsNothing()
 {
-    QFETCH(QString, damage);
-    QFETCH(bool, formExists);
     QFETCH(int, number);
     QFETCH(QString, reason);
-    QVERIFY(makeDatabase(m_database, codeLines(40)));
-    if (!damage.isEmpty()) {
-        Database database;
-        QVERIFY(database.open(m_database));
-        QVERIFY(database.execute(damage));
-    }
-    if (formExists)
-        QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+    QVERIFY(makeUnreadableJob(m_database, m_form));
 
     RecordingPageSink printer;
     frm_Stampa window(printer);
