@@ -21,6 +21,14 @@ namespace {
 
 constexpr int NavigationBarHeight = 24; // the page view lies under the bar
 
+QLabel *barCaption(QWidget *parent, QPoint place, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
 QWidget *separatorLine(QWidget *parent, int x, QPalette::ColorRole colour)
 {
     auto *line = new QWidget(parent);
@@ -42,18 +50,10 @@ frm_Documento::frm_Documento(QWidget *parent)
     m_previous->move(8, 4);
     m_next = new ArrowImage(ArrowImage::Direction::Right, this);
     m_next->move(140, 4);
-    const QPoint captionPlaces[] = {QPoint(40, 6), QPoint(84, 6), QPoint(100, 6), QPoint(120, 6)};
-    lbl_Internal[0] = new QLabel(this);
-    lbl_Pagina[0] = new QLabel(this);
-    lbl_Internal[1] = new QLabel(this);
-    lbl_Pagina[1] = new QLabel(this);
-    const std::array<QLabel *, 4> bar{lbl_Internal[0], lbl_Pagina[0], lbl_Internal[1], lbl_Pagina[1]};
-    for (int i = 0; i < 4; ++i)
-        bar[i]->move(captionPlaces[i]);
-    setCaption(lbl_Internal[0], QStringLiteral("Pagina"));
-    setCaption(lbl_Pagina[0], QStringLiteral("1"));
-    setCaption(lbl_Internal[1], QStringLiteral("di"));
-    setCaption(lbl_Pagina[1], QStringLiteral("1"));
+    lbl_Internal[0] = barCaption(this, QPoint(40, 6), QStringLiteral("Pagina"));
+    lbl_Pagina[0] = barCaption(this, QPoint(84, 6), QStringLiteral("1"));
+    lbl_Internal[1] = barCaption(this, QPoint(100, 6), QStringLiteral("di"));
+    lbl_Pagina[1] = barCaption(this, QPoint(120, 6), QStringLiteral("1"));
     // An etched divider: a shadow line beside a highlight line.
     separatorLine(this, 168, QPalette::Dark);
     separatorLine(this, 169, QPalette::Light);
@@ -69,10 +69,8 @@ frm_Documento::~frm_Documento() = default;
 EngineResult frm_Documento::InitForm(const QString &sDatabasePath, const QString &sModuleFile,
                                      const QString &sWindowTitle, qint16 iCopies)
 {
-    m_sDatabasePath = sDatabasePath;
+    Q_UNUSED(iCopies);
     m_sModuleFile = sModuleFile;
-    m_sWindowTitle = sWindowTitle;
-    m_iCopies = iCopies;
     setWindowTitle(sWindowTitle);
 
     Database database;

@@ -25,8 +25,8 @@ public:
 
     // Reads the document in the print-data database through the form sModuleFile and shows
     // its page 1. A database that cannot be opened is the caller's to report; a form or data
-    // that cannot be read leave the sheet empty and the user is told why. iCopies is kept:
-    // a preview shows one copy.
+    // that cannot be read leave the sheet empty and the user is told why. A preview shows
+    // the document once, whatever iCopies says.
     EngineResult InitForm(const QString &sDatabasePath, const QString &sModuleFile,
                           const QString &sWindowTitle, qint16 iCopies);
 
@@ -52,10 +52,7 @@ private:
     void showEmptySheet(const QString &why);
     void setCaption(QLabel *label, const QString &text);
 
-    QString m_sDatabasePath;
-    QString m_sModuleFile;
-    QString m_sWindowTitle;
-    qint16 m_iCopies = 0;
+    QString m_sModuleFile; // read again at every page
     EngineForm m_form;
     DocumentArrays m_data;
     // The page shown and the count the bar shows; both read "1" until a document is read.

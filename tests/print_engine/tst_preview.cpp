@@ -62,6 +62,7 @@ private slots:
     void sheetDrawsWholeCaptionsAndNothingElse();
     void unreadableFormOrDataShowsAnEmptySheet_data();
     void unreadableFormOrDataShowsAnEmptySheet();
+    void formLostWhileTurningShowsAnEmptySheet();
     void layoutAndScrolling();
     void arrowsShowThemselvesPressed();
     void startOpensAModelessPreview();
@@ -249,6 +250,18 @@ void TestPreview::unreadableFormOrDataShowsAnEmptySheet()
     QCOMPARE(window.pageCaption(0), QStringLiteral("1"));
     QCOMPARE(window.pageCaption(1), QStringLiteral("1"));
     QVERIFY(window.pageView()->shownPage().isEmpty());
+}
+
+void TestPreview::formLostWhileTurningShowsAnEmptySheet()
+{
+    const auto window = codePreview(61);
+    QVERIFY(window);
+    QVERIFY(QFile::remove(m_form));
+    click(window->img_Next());
+    QCOMPARE(window->pageCaption(0), QStringLiteral("2"));
+    QVERIFY(window->pageView()->shownPage().isEmpty());
+    QTRY_COMPARE(m_ui->messageBox.calls.size(), 1);
+    QVERIFY(m_ui->messageBox.calls.first().text.startsWith("Impossibile leggere il file modulo:"));
 }
 
 // Sizes from the window's client area of 460 x 422 pixels, as the preview opens.
