@@ -1,10 +1,10 @@
 #include "runtimenumber.h"
 
-#include <QRegularExpression>
-
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -46,17 +46,53 @@ QString printDouble(double value) { return padded(significant(value == 0 ? 0.0 :
 QString printLong(qint64 value) { return padded(QString::number(value)); }
 QString printBool(bool value) { return value ? QStringLiteral(" 1 ") : QStringLiteral(" 0 "); }
 
+// The runtime's number syntax: an optional sign, digits with "," or "." as the decimal
+// separator (digits on at least one side), an optional exponent; blanks around it are ignored.
+// Read by hand: form files and documents hold many numbers, and a regular expression per
+// number showed in the time of a print run.
 std::optional<double> parse(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    QString trimmed = text.trimmed();
-    if (!number.match(trimmed).hasMatch())
+    const QString trimmed = text.trimmed();
+    const qsizetype size = trimmed.size();
+    std::string ascii;
+    ascii.reserve(size_t(size));
+    qsizetype i = 0;
+    const auto at = [&](qsizetype index) { return index < size ? trimmed.at(index).unicode() : 0; };
+    const auto digits = [&] {
+        const qsizetype start = i;
+        for (; at(i) >= u'0' && at(i) <= u'9'; ++i)
+            ascii += char(at(i));
+        return i - start;
+    };
+
+    if (at(i) == u'+' || at(i) == u'-') {
+        if (at(i) == u'-')
+            ascii += '-';
+        ++i;
+    }
+    const qsizetype whole = digits();
+    qsizetype fraction = 0;
+    if (at(i) == u'.' || at(i) == u',') {
+        ascii += '.';
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
         return std::nullopt;
-    trimmed.replace(u',', u'.');
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (at(i) == u'e' || at(i) == u'E') {
+        ascii += 'e';
+        ++i;
+        if (at(i) == u'+' || at(i) == u'-')
+            ascii += char(at(i++));
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != size)
+        return std::nullopt;
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -122,6 +122,14 @@ void TestPlatformText::conversions_data()
     QTest::newRow("single overflow") << QChar('S') << "1E+39" << fails;
     QTest::newRow("double") << QChar('D') << "-0,25" << -0.25;
     QTest::newRow("double overflow") << QChar('D') << "1E+400" << fails;
+    QTest::newRow("double underflow") << QChar('D') << "1E-400" << fails;
+    QTest::newRow("plus sign") << QChar('D') << "+3" << 3.0;
+    QTest::newRow("separator last") << QChar('D') << "5," << 5.0;
+    QTest::newRow("comma and exponent") << QChar('D') << "1,5E3" << 1500.0;
+    QTest::newRow("separator alone") << QChar('D') << "," << fails;
+    QTest::newRow("sign alone") << QChar('D') << "-" << fails;
+    QTest::newRow("exponent without digits") << QChar('D') << "1E+" << fails;
+    QTest::newRow("digits of another script") << QChar('D') << QString::fromUtf16(u"\u0661\u0662") << fails;
 }
 
 void TestPlatformText::conversions()
