@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -178,9 +179,9 @@ EngineResult QPEngine::ShowAboutBox()
 // The print window runs the whole job, then says how it went until the user closes it.
 EngineResult QPEngine::runPrintJob()
 {
-    PrinterPageSink printer = m_pdfOutput.isEmpty() ? PrinterPageSink()
-                                                    : PrinterPageSink(m_pdfOutput);
-    frm_Stampa window(printer);
+    const auto printer = m_pdfOutput.isEmpty() ? std::make_unique<PrinterPageSink>()
+                                               : std::make_unique<PrinterPageSink>(m_pdfOutput);
+    frm_Stampa window(*printer);
     const EngineResult result = window.InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, m_Copies);
     if (window.hasReport() && !m_unattended)
         window.exec();

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 constexpr qreal MillimetresPerInch = 25.4;
@@ -25,33 +27,50 @@ QFont deviceFont(const PrintFont &font, qreal dotsPerInch, const QPaintDevice &d
     return qfont;
 }
 
+// Draws a text's lines in the painter's current font, whose metrics are given.
+void drawLines(QPainter &painter, const PrintedText &text, const QFontMetricsF &metrics,
+               qreal dotsPerInch)
+{
+    const qreal dotsPerMm = dotsPerInch / MillimetresPerInch;
+    const qreal x = text.xMm * dotsPerMm;
+    qreal baseline = text.yMm * dotsPerMm + metrics.ascent();
+    for (const QString &line : PagePainter::textLines(text.text)) {
+        painter.drawText(QPointF(x, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+}
+
 } // namespace
 
 namespace PagePainter {
 
 void paintPage(QPainter &painter, const PrintedPage &page, qreal dotsPerInch)
 {
-    for (const PrintedText &text : page)
-        paintText(painter, text, dotsPerInch);
+    // Texts mostly come in runs of one font: it is looked up once per run.
+    const PrintFont *current = nullptr;
+    std::optional<QFontMetricsF> metrics;
+    for (const PrintedText &text : page) {
+        if (!current || !(*current == text.font)) {
+            current = &text.font;
+            const QFont font = deviceFont(text.font, dotsPerInch, *painter.device());
+            painter.setFont(font);
+            metrics.emplace(font, painter.device());
+        }
+        drawLines(painter, text, *metrics, dotsPerInch);
+    }
 }
 
 void paintText(QPainter &painter, const PrintedText &text, qreal dotsPerInch)
 {
     const QFont font = deviceFont(text.font, dotsPerInch, *painter.device());
-    const QFontMetricsF metrics(font, painter.device());
     painter.setFont(font);
-
-    const qreal dotsPerMm = dotsPerInch / MillimetresPerInch;
-    const qreal x = text.xMm * dotsPerMm;
-    qreal baseline = text.yMm * dotsPerMm + metrics.ascent();
-    for (const QString &line : textLines(text.text)) {
-        painter.drawText(QPointF(x, baseline), line);
-        baseline += metrics.lineSpacing();
-    }
+    drawLines(painter, text, QFontMetricsF(font, painter.device()), dotsPerInch);
 }
 
 QStringList textLines(const QString &text)
 {
+    if (!text.contains(u'\n'))
+        return {text};
     static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
     return text.split(lineEnd);
 }

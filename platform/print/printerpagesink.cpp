@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 #include <filesystem>
 #include <system_error>
@@ -51,14 +50,37 @@ bool createPartialFile(const QString &target, QString *partial)
 
 } // namespace
 
+// A PDF being painted into its partial file. Dropping it removes the file, unless it has
+// replaced the target.
+struct PrinterPageSink::PdfJob
+{
+    QString partial;
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    int pagesPainted = 0;
+
+    ~PdfJob()
+    {
+        if (painter.isActive())
+            painter.end();
+        if (!partial.isEmpty())
+            QFile::remove(partial);
+    }
+};
+
+PrinterPageSink::PrinterPageSink() = default;
+
 PrinterPageSink::PrinterPageSink(const QString &pdfPath)
     : m_pdfPath(pdfPath)
     , m_toPdf(true)
 {
 }
 
+PrinterPageSink::~PrinterPageSink() = default;
+
 void PrinterPageSink::beginDocument()
 {
+    m_pdfJob.reset();
     m_document = PrintedDocument();
     m_error.clear();
     m_failed = false;
@@ -77,24 +99,24 @@ bool PrinterPageSink::newPage()
     if (!checkDestination())
         return false;
     m_document.newPage();
-    return true;
+    return m_toPdf ? paintFinishedPdfPages() : true;
 }
 
 bool PrinterPageSink::endDocument()
 {
-    if (m_failed) {
-        m_document = PrintedDocument();
-        return false;
-    }
-    if (m_document.isEmpty())
-        return true;
-    const bool printed = m_toPdf ? writePdf() : printOnPrinter();
+    bool printed = !m_failed;
+    if (printed && m_toPdf)
+        printed = (!m_pdfJob && m_document.isEmpty()) || finishPdf();
+    else if (printed && !m_document.isEmpty())
+        printed = printOnPrinter();
+    m_pdfJob.reset();
     m_document = PrintedDocument();
     return printed;
 }
 
 void PrinterPageSink::abort()
 {
+    m_pdfJob.reset();
     m_document = PrintedDocument();
 }
 
@@ -102,7 +124,7 @@ bool PrinterPageSink::checkDestination()
 {
     if (m_failed)
         return false;
-    if (!m_document.isEmpty())
+    if (!m_document.isEmpty() || m_pdfJob)
         return true;
     if (!m_toPdf) {
         if (QPrinterInfo::defaultPrinter().isNull())
@@ -128,32 +150,6 @@ bool PrinterPageSink::printOnPrinter()
     return paintDocument(printer);
 }
 
-bool PrinterPageSink::writePdf()
-{
-    const QString target = QFileInfo(m_pdfPath).absoluteFilePath();
-    QString partial;
-    if (!createPartialFile(target, &partial))
-        return fail(QStringLiteral("Impossibile creare un file nella cartella \"%1\".")
-                        .arg(nativePath(QFileInfo(target).absolutePath())));
-    auto removePartial = qScopeGuard([&partial] { QFile::remove(partial); });
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial);
-    setUpPage(printer);
-    if (!paintDocument(printer))
-        return false;
-
-    // QFile::rename never replaces an existing file; the system call does, in one step.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                            QFile::encodeName(target).toStdString(), error);
-    if (error)
-        return fail(QStringLiteral("Impossibile salvare il file \"%1\".").arg(nativePath(target)));
-    removePartial.dismiss();
-    return true;
-}
-
 bool PrinterPageSink::paintDocument(QPrinter &printer)
 {
     QPainter painter;
@@ -171,6 +167,69 @@ bool PrinterPageSink::paintDocument(QPrinter &printer)
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return fail(QStringLiteral("Impossibile completare la stampa."));
+    return true;
+}
+
+bool PrinterPageSink::startPdf()
+{
+    const QString target = QFileInfo(m_pdfPath).absoluteFilePath();
+    auto job = std::make_unique<PdfJob>();
+    if (!createPartialFile(target, &job->partial))
+        return fail(QStringLiteral("Impossibile creare un file nella cartella \"%1\".")
+                        .arg(nativePath(QFileInfo(target).absolutePath())));
+    job->printer.setOutputFormat(QPrinter::PdfFormat);
+    job->printer.setOutputFileName(job->partial);
+    setUpPage(job->printer);
+    if (!job->painter.begin(&job->printer))
+        return fail(QStringLiteral("Impossibile avviare la stampa."));
+    m_pdfJob = std::move(job);
+    return true;
+}
+
+// Paints every page but the open one and lets them go.
+bool PrinterPageSink::paintFinishedPdfPages()
+{
+    if (!m_pdfJob && !startPdf())
+        return false;
+    const QList<PrintedPage> &pages = m_document.pages();
+    for (qsizetype i = 0; i + 1 < pages.size(); ++i) {
+        if (!paintPdfPage(pages.at(i)))
+            return false;
+    }
+    const PrintFont font = m_document.font();
+    m_document = PrintedDocument();
+    m_document.setFont(font);
+    return true;
+}
+
+bool PrinterPageSink::paintPdfPage(const PrintedPage &page)
+{
+    if (m_pdfJob->pagesPainted > 0 && !m_pdfJob->printer.newPage())
+        return fail(QStringLiteral("Impossibile passare alla pagina successiva."));
+    PagePainter::paintPage(m_pdfJob->painter, page, m_pdfJob->printer.resolution());
+    ++m_pdfJob->pagesPainted;
+    return true;
+}
+
+// Paints the open page (blank if nothing was printed on it since the last new page) and puts
+// the finished file in the target's place.
+bool PrinterPageSink::finishPdf()
+{
+    if (!m_pdfJob && !startPdf())
+        return false;
+    if (!paintPdfPage(m_document.isEmpty() ? PrintedPage() : m_document.pages().last()))
+        return false;
+    if (!m_pdfJob->painter.end() || m_pdfJob->printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("Impossibile completare la stampa."));
+
+    // QFile::rename never replaces an existing file; the system call does, in one step.
+    const QString target = QFileInfo(m_pdfPath).absoluteFilePath();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(m_pdfJob->partial).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    if (error)
+        return fail(QStringLiteral("Impossibile salvare il file \"%1\".").arg(nativePath(target)));
+    m_pdfJob->partial.clear();
     return true;
 }
 

@@ -124,6 +124,7 @@ private slots:
     void pdfPlacesTextInMillimetres();
     void pdfRightAlignsPaddedAmounts();
     void pdfKeepsPagesApart();
+    void pdfKeepsBlankPages();
     void pdfPrintsLinesOneUnderTheOther_data();
     void pdfPrintsLinesOneUnderTheOther();
 
@@ -326,6 +327,18 @@ void TestPlatformPrint::pdfKeepsPagesApart()
     QCOMPARE(findWord(words, QStringLiteral("Uno")).page, 1);
     QCOMPARE(findWord(words, QStringLiteral("Due")).page, 2);
     QCOMPARE(findWord(words, QStringLiteral("Tre")).page, 3);
+}
+
+// Pages go to the file as they are finished; a new page with nothing on it stays a page.
+void TestPlatformPrint::pdfKeepsBlankPages()
+{
+    if (!havePoppler())
+        QSKIP("poppler-utils are not installed");
+    const QString pdf = m_folder.filePath(QStringLiteral("bianche.pdf"));
+    QVERIFY(writePdf(pdf, {{}, {{10, 10, CourierNew8, QStringLiteral("Due")}}, {}}));
+
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
+    QCOMPARE(findWord(pdfWords(pdf), QStringLiteral("Due")).page, 2);
 }
 
 void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther_data()
