@@ -1,0 +1,250 @@
+#include "archive_updater/conversionearchivi.h"
+
+#include "archive_manager/operations/shoparchive.h"
+#include "platform/db/database.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace mdl_ConversioneArchivi {
+
+namespace {
+
+const QString markerTable = QStringLiteral("Telvar Software");
+const QString markerField = QStringLiteral("VersionNumber");
+const QString subcategoriesTable = QStringLiteral("Tabella Sottocategorie");
+const QString categoryField = QStringLiteral("Categoria");
+// The old archive as the new archive's connection sees it during the copy.
+const QString oldSchema = QStringLiteral("origine");
+
+const QString blankLine = QStringLiteral("\r\n\r\n");
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QStringList fieldNames(const Database &database, const QString &table, DbError *error)
+{
+    QList<QVariantList> rows;
+    if (!database.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, &rows,
+                        error))
+        return {};
+    QStringList names;
+    for (const QVariantList &row : rows)
+        names.append(row.value(0).toString());
+    return names;
+}
+
+// One table of the old archive as the copy needs it.
+struct SourceTable
+{
+    QString name;        // as TableNames() gives it
+    QString storedName;  // as the old archive writes it; empty when the table is skipped
+    QStringList fields;
+};
+
+// The old archive's tables and their fields, read before the new archive is touched. A missing
+// marker table is skipped; any other missing table stops the conversion.
+bool readSourceTables(const Database &oldArchive, QList<SourceTable> *tables, DbError *error)
+{
+    for (const QString &name : TableNames()) {
+        SourceTable table{name, {}, {}};
+        DbError lookupError;
+        table.storedName = oldArchive.tableName(name, &lookupError);
+        if (table.storedName.isEmpty()) {
+            if (lookupError.number != DbErrorNumber::TableNotFound || name != markerTable)
+                return dbFail(error, lookupError);
+        } else {
+            table.fields = fieldNames(oldArchive, table.storedName, error);
+            if (table.fields.isEmpty())
+                return false;
+        }
+        tables->append(table);
+    }
+    return true;
+}
+
+// INSERT ... SELECT pairs target and source fields by position, as the old copy did; fields
+// beyond the shorter layout are left out. SQLite pairs them by position only when both lists
+// are written out.
+QString copyStatement(const SourceTable &source, const QString &target, const QStringList &targetFields)
+{
+    const qsizetype count = std::min(source.fields.size(), targetFields.size());
+    const bool subcategories = source.name == subcategoriesTable
+        && std::any_of(source.fields.cbegin(), source.fields.cend(),
+                       [](const QString &field) { return sameName(field, categoryField); });
+    QStringList into;
+    QStringList values;
+    for (qsizetype j = 0; j < count; ++j) {
+        into.append(Database::quoteName(targetFields.at(j)));
+        QString value = Database::quoteName(source.fields.at(j));
+        // A subcategory with an empty category gets "ND"; one without any value keeps none.
+        if (subcategories && sameName(targetFields.at(j), categoryField))
+            value = QLatin1String("CASE WHEN ") + Database::quoteName(categoryField)
+                + QLatin1String(" = '' THEN 'ND' ELSE ") + value + QLatin1String(" END");
+        values.append(value);
+    }
+    return QLatin1String("INSERT INTO main.") + Database::quoteName(target) + QLatin1String(" (")
+        + into.join(QLatin1String(", ")) + QLatin1String(") SELECT ") + values.join(QLatin1String(", "))
+        + QLatin1String(" FROM ") + Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName);
+}
+
+bool copyTables(Database &newArchive, const QList<SourceTable> &tables, DbError *error)
+{
+    for (const SourceTable &source : tables) {
+        const QString target = newArchive.tableName(source.name, error);
+        if (target.isEmpty())
+            return false;
+        // Whatever the template held goes: the new archive gets the old rows only.
+        if (!newArchive.execute(QLatin1String("DELETE FROM main.") + Database::quoteName(target), error))
+            return false;
+        if (source.storedName.isEmpty())
+            continue;
+        const QStringList targetFields = fieldNames(newArchive, target, error);
+        if (targetFields.isEmpty())
+            return false;
+        if (!newArchive.execute(copyStatement(source, target, targetFields), {}, error))
+            return false;
+    }
+    return true;
+}
+
+ConversionOutcome failed(const DbError &error)
+{
+    return {ConversionOutcome::Failed, error};
+}
+
+} // namespace
+
+const QStringList &TableNames()
+{
+    static const QStringList names{
+        QStringLiteral("Anagrafica Azienda"),
+        QStringLiteral("Archivio Acconti"),
+        QStringLiteral("Archivio Articoli"),
+        QStringLiteral("Archivio Banche"),
+        QStringLiteral("Archivio Clienti"),
+        QStringLiteral("Archivio Documenti di Trasporto"),
+        QStringLiteral("Archivio Fatture"),
+        QStringLiteral("Archivio Fornitori"),
+        QStringLiteral("Archivio Impegni da Clienti"),
+        QStringLiteral("Archivio Magazzini"),
+        QStringLiteral("Archivio Materiali"),
+        QStringLiteral("Archivio Movimentazioni di Magazzino"),
+        QStringLiteral("Archivio Note di Credito"),
+        QStringLiteral("Archivio Ordini a Fornitori"),
+        QStringLiteral("Archivio Preventivi"),
+        QStringLiteral("Archivio Rappresentanti"),
+        QStringLiteral("Archivio Ricevute Fiscali"),
+        QStringLiteral("Archivio Righe di Dettaglio"),
+        QStringLiteral("Archivio Scadenze"),
+        QStringLiteral("Archivio Statistiche"),
+        QStringLiteral("Archivio Vendite al Banco"),
+        QStringLiteral("Archivio Vettori"),
+        QStringLiteral("Telvar Software"),
+        QStringLiteral("Preferenze"),
+        QStringLiteral("Promemoria"),
+        QStringLiteral("Registro dei Corrispettivi"),
+        QStringLiteral("Rubrica"),
+        QStringLiteral("Tabella Aliquote IVA"),
+        QStringLiteral("Tabella Categorie"),
+        QStringLiteral("Tabella Colori"),
+        QStringLiteral("Tabella Nazioni"),
+        QStringLiteral("Tabella Promozioni"),
+        QStringLiteral("Tabella Reparti Cassa"),
+        QStringLiteral("Tabella Sottocategorie"),
+        QStringLiteral("Tabella Spese"),
+        QStringLiteral("Tabella Tipi di Pagamento"),
+        QStringLiteral("Tabella Unità di Misura"),
+        QStringLiteral("Tabella Valute"),
+        QStringLiteral("Temporaneo Righe di Dettaglio"),
+    };
+    return names;
+}
+
+QString GetStatusText(int state)
+{
+    switch (state) {
+    case 0:
+        return QStringLiteral("Questa utilità vi permette di convertire i dati del vecchio archivio di Mercalia 2 "
+                              "nel formato utilizzabile con la nuova versione.")
+            + blankLine
+            + QStringLiteral("Tutti i dati presenti in archivio non saranno modificati, nè andranno perduti. "
+                             "Tuttavia, per evitare un improbabile blocco dell'applicazione, sarebbe necessario "
+                             "chiudere tutte le applicazioni prima di procedere all'aggiornamento dell'archivio. ")
+            + blankLine
+            + QStringLiteral("All'avvio dell'operazione di trasferimento dati, il vostro vecchio archivio verrà "
+                             "rinominato in 'KELVO07.UPD'.");
+    case 1:
+        return QStringLiteral("Selezione dell'archivio in corso...");
+    case 2:
+        return QStringLiteral("Conversione dei dati riuscita!") + blankLine
+            + QStringLiteral("Il file archivio originale è stato rinominato 'KELVO07.UPD'. "
+                             "Per uscire dall'applicazione premete ESCI.");
+    default:
+        return {};
+    }
+}
+
+QString CutPath(const QString &path)
+{
+    const qsizetype last = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return last < 0 ? QString() : path.left(last + 1);
+}
+
+bool ReadFormatMarker(const Database &archive, int *marker, DbError *error)
+{
+    *marker = 0;
+    DbError readError;
+    const QVariant value = archive.defaultValue(markerTable, markerField, &readError);
+    if (readError.number == DbErrorNumber::TableNotFound || readError.number == DbErrorNumber::ItemNotFound)
+        return true;
+    if (readError.isError())
+        return dbFail(error, readError);
+    // A field without a default is an archive of the old format too.
+    if (!value.isValid() || value.toString().trimmed().isEmpty())
+        return true;
+    bool isNumber = false;
+    const double number = value.toString().trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        return dbFail(error, DbErrorNumber::TypeMismatch, value.toString());
+    const double rounded = std::nearbyint(number);
+    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+        return dbFail(error, DbErrorNumber::Overflow, value.toString());
+    *marker = static_cast<int>(rounded);
+    return true;
+}
+
+ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newArchive)
+{
+    DbError error;
+    QList<SourceTable> tables;
+    {
+        Database source;
+        if (!ShopArchive::open(source, oldArchive, Database::ReadOnly, &error))
+            return failed(error);
+        int marker = 0;
+        if (!ReadFormatMarker(source, &marker, &error))
+            return failed(error);
+        if (marker == 1)
+            return {ConversionOutcome::AlreadyConverted, {}};
+        if (!readSourceTables(source, &tables, &error))
+            return failed(error);
+    }
+
+    Database target;
+    if (!ShopArchive::open(target, newArchive, Database::ReadWrite, &error)
+        || !target.attachReadOnly(oldArchive, oldSchema, &error))
+        return failed(error);
+    {
+        DbTransaction transaction(target);
+        if (!transaction.begin(&error) || !copyTables(target, tables, &error) || !transaction.commit(&error))
+            return failed(error);
+    }
+    target.detach(oldSchema);
+    return {ConversionOutcome::Converted, {}};
+}
+
+} // namespace mdl_ConversioneArchivi

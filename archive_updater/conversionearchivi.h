@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/db/dberror.h"
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The conversion of an old shop archive into the new format, without any window: the tables
+// it copies, the wizard's status texts and the copy itself.
+namespace mdl_ConversioneArchivi {
+
+// The 39 tables, in the order they are copied.
+const QStringList &TableNames();
+
+// The status text of a wizard state (0 idle, 1 working, 2 converted); empty for any other.
+QString GetStatusText(int state);
+
+// The folder part of a path, up to and including its last separator ('\' or '/');
+// empty when there is none.
+QString CutPath(const QString &path);
+
+struct ConversionOutcome
+{
+    enum Result { Converted, AlreadyConverted, Failed };
+    Result result = Failed;
+    DbError error;  // what stopped a failed conversion
+};
+
+// The format marker of an open archive: the default value of "Telvar Software"."VersionNumber";
+// 0 when the table or the field is missing or has no default.
+bool ReadFormatMarker(const Database &archive, int *marker, DbError *error = nullptr);
+
+// Copies every row of the tables of TableNames() from the old archive into the new one, field
+// by field by position, emptying each table of the new archive first. Both open with the shop
+// archive's password; the old one is only read. The copy is one transaction: when it fails
+// the new archive is left as it was. An old archive already carrying the marker 1 is not
+// touched (AlreadyConverted).
+ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newArchive);
+
+} // namespace mdl_ConversioneArchivi

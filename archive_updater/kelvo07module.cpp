@@ -1,0 +1,21 @@
+#include "archive_updater/kelvo07module.h"
+
+#include "archive_manager/productnotice.h"
+#include "common/messagecatalogue.h"
+
+namespace {
+
+const QString product = QStringLiteral("Mercalia 2");
+
+} // namespace
+
+ProgramModule kelvo07Module()
+{
+    // The updater shows no numbered messages; the catalogue is only there to be valid.
+    return {QString(), &designerCatalogue(), productNotice(product)};
+}
+
+InfoScreenProfile kelvo07InfoScreen()
+{
+    return {QStringLiteral("Informazioni su ") + product, QStringLiteral("Kelvo07"), std::nullopt};
+}

@@ -1,0 +1,17 @@
+#include "archive_updater/frm_principale.h"
+#include "archive_updater/kelvo07module.h"
+#include "common/app.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvo07"));
+    App::setTitle(QStringLiteral("Kelvo07"));
+    Common::setModule(kelvo07Module());
+
+    frm_Principale window;
+    window.show();
+    return application.exec();
+}

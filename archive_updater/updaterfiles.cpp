@@ -1,0 +1,109 @@
+#include "archive_updater/updaterfiles.h"
+
+#include "archive_updater/conversionearchivi.h"
+#include "common/app.h"
+#include "platform/db/dbfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString attention = QStringLiteral("Attenzione!");
+const QString destinationError = QStringLiteral("Errore in Destinazione");
+
+bool nameTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool fail(UpdaterMessage *message, const QString &title, const QString &text)
+{
+    *message = {title, text};
+    return false;
+}
+
+} // namespace
+
+UpdaterFiles::UpdaterFiles(const QString &archive)
+    : m_archive(archive)
+    , m_folder(mdl_ConversioneArchivi::CutPath(archive))
+{
+}
+
+UpdaterFiles::~UpdaterFiles()
+{
+    if (m_ownsWorkCopy)
+        QFile::remove(workCopy());
+}
+
+QString UpdaterFiles::templatePath()
+{
+    return QDir(App::path()).filePath(QStringLiteral("KELVO07.EMP"));
+}
+
+QString UpdaterFiles::workCopy() const
+{
+    return m_folder + QLatin1String("KELVO07.MDB");
+}
+
+QString UpdaterFiles::keptArchive() const
+{
+    return m_folder + QLatin1String("KELVO07.UPD");
+}
+
+bool UpdaterFiles::makeWorkCopy(UpdaterMessage *message)
+{
+    for (const QString &path : {workCopy(), keptArchive()}) {
+        if (nameTaken(path))
+            return fail(message, attention,
+                        QLatin1String("Il file ") + shown(path)
+                            + QLatin1String(" è già presente. Spostarlo o rinominarlo prima di procedere "
+                                            "all'aggiornamento dell'archivio."));
+    }
+    if (!QFileInfo(templatePath()).isFile())
+        return fail(message, destinationError,
+                    QLatin1String("Il file ") + shown(templatePath())
+                        + QLatin1String(" non è stato trovato: impossibile creare il nuovo archivio."));
+    // QFile::copy never replaces a file, so a name taken meanwhile is refused too.
+    if (!QFile::copy(templatePath(), workCopy()))
+        return fail(message, destinationError,
+                    QLatin1String("Impossibile creare il file ") + shown(workCopy()) + u'.');
+    m_ownsWorkCopy = true;
+    // The template may be installed read-only; its copy is written to.
+    QFile::setPermissions(workCopy(),
+                          QFile::permissions(workCopy()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool UpdaterFiles::putInPlace(UpdaterMessage *message)
+{
+    DbError error;
+    if (!DbFile::renameWithoutReplacing(m_archive, keptArchive(), &error))
+        return fail(message, attention,
+                    QLatin1String("Impossibile rinominare il file archivio in ") + shown(keptArchive())
+                        + QLatin1String(": ") + error.text
+                        + QLatin1String("\r\nIl file archivio originale non è stato modificato."));
+    if (!DbFile::renameWithoutReplacing(workCopy(), m_archive, &error)) {
+        const QString reason = QLatin1String("Impossibile rinominare il nuovo archivio in ") + shown(m_archive)
+            + QLatin1String(": ") + error.text;
+        if (DbFile::renameWithoutReplacing(keptArchive(), m_archive))
+            return fail(message, attention,
+                        reason + QLatin1String("\r\nIl file archivio originale è stato ripristinato."));
+        // Neither file may go now: each is the only copy of its data under a name of its own.
+        m_archiveInPlace = false;
+        m_ownsWorkCopy = false;
+        return fail(message, attention,
+                    reason + QLatin1String("\r\nIl file archivio originale si trova in ") + shown(keptArchive())
+                        + QLatin1String(", il nuovo archivio in ") + shown(workCopy()) + u'.');
+    }
+    m_ownsWorkCopy = false;
+    return true;
+}

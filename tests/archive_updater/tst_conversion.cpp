@@ -1,0 +1,181 @@
+#include "archive_updater/conversionearchivi.h"
+#include "archive_updater/updaterfiles.h"
+#include "testshoparchive.h"
+#include "updatertestbed.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace mdl_ConversioneArchivi;
+
+namespace {
+
+using Rows = QList<QVariantList>;
+
+const QString subcategories = QStringLiteral("Tabella Sottocategorie");
+const QString addressBook = QStringLiteral("Rubrica");
+const QString telvar = QStringLiteral("Telvar Software");
+const QString articles = QStringLiteral("Archivio Articoli");
+
+QVariant n(qlonglong value)
+{
+    return value;
+}
+
+} // namespace
+
+class TestConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bed.reset(new UpdaterTestBed);
+        QVERIFY(m_bed->isValid());
+        m_old = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
+        m_work = m_bed->shopFile(QStringLiteral("KELVO07.MDB"));
+        QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec")));
+        QVERIFY(QFile::copy(UpdaterFiles::templatePath(), m_work));
+    }
+
+    void cleanup() { m_bed.reset(); }
+
+    // Every row of the 39 tables reaches the new archive, field by field by position: a
+    // shorter new layout drops the extra old fields, a longer one fills its new fields with
+    // their defaults, and the new archive carries the marker. The old archive is only read.
+    void convertsEveryRowOfEveryTable()
+    {
+        // The new archive gets the old rows only.
+        QVERIFY(OldShopArchive::execute(m_work, QStringLiteral("INSERT INTO \"Archivio Articoli\" VALUES (99, 'modello')")));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+
+        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+
+        QCOMPARE(outcome.result, ConversionOutcome::Converted);
+        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(OldShopArchive::formatMarker(m_work), 1);
+        for (const QString &table : TableNames()) {
+            if (table == subcategories || table == addressBook || table == telvar)
+                continue;
+            const Rows oldRows = OldShopArchive::rows(m_old, table);
+            QVERIFY2(!oldRows.isEmpty() || table == QLatin1String("Temporaneo Righe di Dettaglio"), qPrintable(table));
+            QCOMPARE(OldShopArchive::rows(m_work, table), oldRows);
+        }
+        QCOMPARE(OldShopArchive::rows(m_work, QStringLiteral("Archivio Righe di Dettaglio")).size(), 16);
+        // An empty category becomes "ND"; none stays none.
+        QCOMPARE(OldShopArchive::rows(m_work, subcategories),
+                 Rows({{n(1), QStringLiteral("vec Tabella Sottocategorie 1"), QStringLiteral("ND")},
+                       {n(2), QStringLiteral("vec Tabella Sottocategorie 2"), QVariant()},
+                       {n(3), QStringLiteral("vec Tabella Sottocategorie 3"), QStringLiteral("Abiti")}}));
+        // ("Numero", "Nome", "Nota") into ("Codice", "Descrizione").
+        QCOMPARE(OldShopArchive::rows(m_work, addressBook), Rows({{n(1), QStringLiteral("Rossi")}}));
+        QCOMPARE(OldShopArchive::rows(m_work, telvar), Rows({{n(1), QStringLiteral("vec Telvar Software 1"), n(1)}}));
+    }
+
+    // The marker is the field's default value, not a row's; only 1 means converted, and a
+    // missing table or field reads as 0.
+    void formatMarker_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("result");
+        const QString addField = QStringLiteral("ALTER TABLE \"Telvar Software\" ADD \"VersionNumber\" INTEGER");
+        const QString dropTable = QStringLiteral("DROP TABLE \"Telvar Software\"");
+        QTest::newRow("no field") << QStringList() << int(ConversionOutcome::Converted);
+        QTest::newRow("no table") << QStringList{dropTable} << int(ConversionOutcome::Converted);
+        QTest::newRow("no default") << QStringList{addField} << int(ConversionOutcome::Converted);
+        QTest::newRow("default 0") << QStringList{addField + QLatin1String(" DEFAULT 0")} << int(ConversionOutcome::Converted);
+        QTest::newRow("row 1, default 0")
+            << QStringList{addField + QLatin1String(" DEFAULT 0"),
+                           QStringLiteral("UPDATE \"Telvar Software\" SET \"VersionNumber\" = 1")}
+            << int(ConversionOutcome::Converted);
+        QTest::newRow("default 1") << QStringList{addField + QLatin1String(" DEFAULT 1")}
+                                   << int(ConversionOutcome::AlreadyConverted);
+        QTest::newRow("default '1'") << QStringList{addField + QLatin1String(" DEFAULT '1'")}
+                                     << int(ConversionOutcome::AlreadyConverted);
+    }
+    void formatMarker()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(int, result);
+        for (const QString &change : changes)
+            QVERIFY(OldShopArchive::execute(m_old, change));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+        const QByteArray workHash = TestShopArchive::fileHash(m_work);
+
+        QCOMPARE(int(ConvertArchive(m_old, m_work).result), result);
+
+        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        if (result == ConversionOutcome::AlreadyConverted) {
+            QCOMPARE(TestShopArchive::fileHash(m_work), workHash);
+            return;
+        }
+        QCOMPARE(OldShopArchive::rows(m_work, articles), OldShopArchive::rows(m_old, articles));
+        // Without the table in the old archive, the new one's stays empty.
+        QCOMPARE(OldShopArchive::rows(m_work, telvar).isEmpty(), changes.value(0).startsWith(QLatin1String("DROP")));
+    }
+
+    // A failure at any point leaves both archives as they were and says which error stopped it.
+    void failureChangesNothing_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("error");
+        QTest::newRow("wrong password") << QStringLiteral("ALTRA123") << QStringList() << 3031;
+        QTest::newRow("table missing") << QString() << QStringList{QStringLiteral("DROP TABLE \"Archivio Clienti\"")}
+                                      << 3078;
+        // Table 37 of 39: the rows of the first 36 are already in when the copy stops.
+        QTest::newRow("row refused mid-copy")
+            << QString()
+            << QStringList{QStringLiteral("DROP TABLE \"Tabella Valute\""),
+                           QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" INTEGER, \"Descrizione\" TEXT)"),
+                           QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES (1, 'Euro'), (1, 'Lira')")}
+            << 3022;
+    }
+    void failureChangesNothing()
+    {
+        QFETCH(QString, password);
+        QFETCH(QStringList, changes);
+        QFETCH(int, error);
+        if (!password.isEmpty()) {
+            QVERIFY(QFile::remove(m_old));
+            QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec"), password));
+        }
+        for (const QString &change : changes)
+            QVERIFY(OldShopArchive::execute(m_old, change));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+        const QByteArray workHash = TestShopArchive::fileHash(m_work);
+
+        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+
+        QCOMPARE(outcome.result, ConversionOutcome::Failed);
+        QCOMPARE(outcome.error.number, error);
+        QVERIFY(!outcome.error.text.isEmpty());
+        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(TestShopArchive::fileHash(m_work), workHash);
+    }
+
+    void cutPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("backslashes") << QStringLiteral("X:\\shop\\data\\archive.mdb") << QStringLiteral("X:\\shop\\data\\");
+        QTest::newRow("slashes") << QStringLiteral("/shop/data/archive.mdb") << QStringLiteral("/shop/data/");
+        QTest::newRow("root") << QStringLiteral("/archive.mdb") << QStringLiteral("/");
+        QTest::newRow("no folder") << QStringLiteral("archive.mdb") << QString();
+    }
+    void cutPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QCOMPARE(CutPath(path), folder);
+    }
+
+private:
+    std::unique_ptr<UpdaterTestBed> m_bed;
+    QString m_old;
+    QString m_work;
+};
+
+QTEST_MAIN(TestConversion)
+#include "tst_conversion.moc"

@@ -1,0 +1,124 @@
+#include "updatertestbed.h"
+
+#include "archive_manager/operations/shoparchive.h"
+#include "archive_updater/conversionearchivi.h"
+#include "archive_updater/kelvo07module.h"
+#include "common/app.h"
+#include "platform/db/archivepassword.h"
+#include "testshoparchive.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace OldShopArchive {
+
+bool create(const QString &path, const QString &mark, const QString &password)
+{
+    if (!TestShopArchive::create(path, mark, password))
+        return false;
+    Database database;
+    if (!ArchivePassword::open(database, path, password.isNull() ? ShopArchive::password() : password))
+        return false;
+    const QStringList registro = TestShopArchive::archiveRows(mark, QStringLiteral("Registro dei Corrispettivi"));
+    const QStringList statements{
+        QStringLiteral("ALTER TABLE \"Tabella Sottocategorie\" ADD \"Categoria\" TEXT"),
+        QStringLiteral("UPDATE \"Tabella Sottocategorie\" SET \"Categoria\" = '' WHERE \"Codice\" = 1"),
+        QStringLiteral("INSERT INTO \"Tabella Sottocategorie\" VALUES (3, ?, 'Abiti')"),
+        QStringLiteral("CREATE TABLE \"Telvar Software\" (\"Codice\" INTEGER PRIMARY KEY, \"Descrizione\" TEXT)"),
+        QStringLiteral("INSERT INTO \"Telvar Software\" VALUES (1, ?)"),
+        QStringLiteral("CREATE TABLE \"Registro dei Corrispettivi\" (\"Codice\" INTEGER PRIMARY KEY, \"Descrizione\" TEXT)"),
+        QStringLiteral("INSERT INTO \"Registro dei Corrispettivi\" VALUES (1, ?), (2, ?)"),
+        QStringLiteral("CREATE TABLE \"Rubrica\" (\"Numero\" INTEGER PRIMARY KEY, \"Nome\" TEXT, \"Nota\" TEXT)"),
+        QStringLiteral("INSERT INTO \"Rubrica\" VALUES (1, 'Rossi', 'nota')"),
+        QStringLiteral("CREATE TABLE \"Temporaneo Righe di Dettaglio\" "
+                       "(\"Codice\" INTEGER PRIMARY KEY, \"Tipo Documento\" TEXT, \"Descrizione\" TEXT)"),
+    };
+    const QList<QVariantList> parameters{
+        {}, {}, {mark + QLatin1String(" Tabella Sottocategorie 3")},
+        {}, {mark + QLatin1String(" Telvar Software 1")},
+        {}, {registro.at(0), registro.at(1)},
+        {}, {}, {},
+    };
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        if (!database.execute(statements.at(i), parameters.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool execute(const QString &path, const QString &sql)
+{
+    Database database;
+    return ShopArchive::open(database, path) && database.execute(sql);
+}
+
+QList<QVariantList> rows(const QString &path, const QString &table)
+{
+    Database database;
+    QList<QVariantList> found;
+    if (!ShopArchive::open(database, path, Database::ReadOnly)
+        || !database.query(QLatin1String("SELECT * FROM ") + Database::quoteName(table) + QLatin1String(" ORDER BY rowid"),
+                           {}, &found))
+        return {};
+    return found;
+}
+
+int formatMarker(const QString &path)
+{
+    Database database;
+    int marker = 0;
+    if (!ShopArchive::open(database, path, Database::ReadOnly)
+        || !mdl_ConversioneArchivi::ReadFormatMarker(database, &marker))
+        return -1;
+    return marker;
+}
+
+} // namespace OldShopArchive
+
+UpdaterTestBed::UpdaterTestBed()
+{
+    m_valid = m_folder.isValid() && QDir(m_folder.path()).mkdir(QStringLiteral("negozio"))
+        && QFile::copy(QStringLiteral(KELVO07_TEMPLATE), QDir(m_folder.path()).filePath(QStringLiteral("KELVO07.EMP")));
+    App::setPath(m_folder.path());
+    App::setTitle(QStringLiteral("Kelvo07"));
+    Common::setModule(kelvo07Module());
+}
+
+UpdaterTestBed::~UpdaterTestBed()
+{
+    Common::setModule(Common::formsDesignerModule());
+    App::setPath(QString());
+}
+
+bool UpdaterTestBed::isValid() const
+{
+    return m_valid;
+}
+
+QString UpdaterTestBed::programFolder() const
+{
+    return m_folder.path();
+}
+
+QString UpdaterTestBed::shopFolder() const
+{
+    return QDir(m_folder.path()).filePath(QStringLiteral("negozio"));
+}
+
+QString UpdaterTestBed::shopFile(const QString &name) const
+{
+    return QDir(shopFolder()).filePath(name);
+}
+
+QStringList UpdaterTestBed::shopFiles() const
+{
+    return QDir(shopFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList UpdaterTestBed::messages() const
+{
+    QStringList shown;
+    for (const FakeMessageBox::Call &call : ui.messageBox.calls)
+        shown.append(call.title + QLatin1String(": ") + call.text);
+    return shown;
+}
