@@ -51,12 +51,12 @@ QString UpdaterFiles::templatePath()
 
 QString UpdaterFiles::workCopy() const
 {
-    return m_folder + QLatin1String("KELVO07.MDB");
+    return m_folder + QStringLiteral("KELVO07.MDB");
 }
 
 QString UpdaterFiles::keptArchive() const
 {
-    return m_folder + QLatin1String("KELVO07.UPD");
+    return m_folder + QStringLiteral("KELVO07.UPD");
 }
 
 bool UpdaterFiles::makeWorkCopy(UpdaterMessage *message)
@@ -64,18 +64,18 @@ bool UpdaterFiles::makeWorkCopy(UpdaterMessage *message)
     for (const QString &path : {workCopy(), keptArchive()}) {
         if (nameTaken(path))
             return fail(message, attention,
-                        QLatin1String("Il file ") + shown(path)
-                            + QLatin1String(" è già presente. Spostarlo o rinominarlo prima di procedere "
+                        QStringLiteral("Il file ") + shown(path)
+                            + QStringLiteral(" è già presente. Spostarlo o rinominarlo prima di procedere "
                                             "all'aggiornamento dell'archivio."));
     }
     if (!QFileInfo(templatePath()).isFile())
         return fail(message, destinationError,
-                    QLatin1String("Il file ") + shown(templatePath())
-                        + QLatin1String(" non è stato trovato: impossibile creare il nuovo archivio."));
+                    QStringLiteral("Il file ") + shown(templatePath())
+                        + QStringLiteral(" non è stato trovato: impossibile creare il nuovo archivio."));
     // QFile::copy never replaces a file, so a name taken meanwhile is refused too.
     if (!QFile::copy(templatePath(), workCopy()))
         return fail(message, destinationError,
-                    QLatin1String("Impossibile creare il file ") + shown(workCopy()) + u'.');
+                    QStringLiteral("Impossibile creare il file ") + shown(workCopy()) + u'.');
     m_ownsWorkCopy = true;
     // The template may be installed read-only; its copy is written to.
     QFile::setPermissions(workCopy(),
@@ -88,21 +88,21 @@ bool UpdaterFiles::putInPlace(UpdaterMessage *message)
     DbError error;
     if (!DbFile::renameWithoutReplacing(m_archive, keptArchive(), &error))
         return fail(message, attention,
-                    QLatin1String("Impossibile rinominare il file archivio in ") + shown(keptArchive())
-                        + QLatin1String(": ") + error.text
-                        + QLatin1String("\r\nIl file archivio originale non è stato modificato."));
+                    QStringLiteral("Impossibile rinominare il file archivio in ") + shown(keptArchive())
+                        + QStringLiteral(": ") + error.text
+                        + QStringLiteral("\r\nIl file archivio originale non è stato modificato."));
     if (!DbFile::renameWithoutReplacing(workCopy(), m_archive, &error)) {
-        const QString reason = QLatin1String("Impossibile rinominare il nuovo archivio in ") + shown(m_archive)
-            + QLatin1String(": ") + error.text;
+        const QString reason = QStringLiteral("Impossibile rinominare il nuovo archivio in ") + shown(m_archive)
+            + QStringLiteral(": ") + error.text;
         if (DbFile::renameWithoutReplacing(keptArchive(), m_archive))
             return fail(message, attention,
-                        reason + QLatin1String("\r\nIl file archivio originale è stato ripristinato."));
+                        reason + QStringLiteral("\r\nIl file archivio originale è stato ripristinato."));
         // Neither file may go now: each is the only copy of its data under a name of its own.
         m_archiveInPlace = false;
         m_ownsWorkCopy = false;
         return fail(message, attention,
-                    reason + QLatin1String("\r\nIl file archivio originale si trova in ") + shown(keptArchive())
-                        + QLatin1String(", il nuovo archivio in ") + shown(workCopy()) + u'.');
+                    reason + QStringLiteral("\r\nIl file archivio originale si trova in ") + shown(keptArchive())
+                        + QStringLiteral(", il nuovo archivio in ") + shown(workCopy()) + u'.');
     }
     m_ownsWorkCopy = false;
     return true;
