@@ -57,6 +57,5 @@ void ArrowImage::mouseReleaseEvent(QMouseEvent *event)
 
 void ArrowImage::showPressed(bool pressed)
 {
-    m_pressed = pressed;
     setPixmap(picture(m_direction, pressed));
 }

@@ -15,8 +15,6 @@ public:
 
     explicit ArrowImage(Direction direction, QWidget *parent = nullptr);
 
-    bool isPressed() const { return m_pressed; }
-
     // Our own pictures: a black arrow on a raised button, or on a sunken one when pressed.
     static QPixmap picture(Direction direction, bool pressed);
 
@@ -31,5 +29,4 @@ private:
     void showPressed(bool pressed);
 
     Direction m_direction;
-    bool m_pressed = false;
 };
