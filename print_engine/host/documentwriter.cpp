@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -67,28 +68,16 @@ std::optional<QVariant> typedValue(const QString &declaredType, const QString &t
     return std::nullopt;
 }
 
-// The file's text for a field, as a value of the field's column.
-std::optional<QVariant> fieldValue(const ColumnTypes &types, const QString &field,
-                                   const QString &text, const QString &where, QString *error)
-{
-    const auto column = types.constFind(field.toUpper());
-    if (column == types.constEnd()) {
-        fail(error, where, QStringLiteral("il campo \"%1\" non esiste").arg(field));
-        return std::nullopt;
-    }
-    const std::optional<QVariant> value = typedValue(column->type, text);
-    if (!value)
-        fail(error, where,
-             QStringLiteral("valore \"%1\" non valido per il campo \"%2\"").arg(text, field));
-    return value;
-}
-
 bool setField(TableRecordset &recordset, const ColumnTypes &types, const QString &field,
               const QString &text, const QString &where, QString *error)
 {
-    const std::optional<QVariant> value = fieldValue(types, field, text, where, error);
+    const auto column = types.constFind(field.toUpper());
+    if (column == types.constEnd())
+        return fail(error, where, QStringLiteral("il campo \"%1\" non esiste").arg(field));
+    const std::optional<QVariant> value = typedValue(column->type, text);
     if (!value)
-        return false;
+        return fail(error, where,
+                    QStringLiteral("valore \"%1\" non valido per il campo \"%2\"").arg(text, field));
     DbError dbError;
     if (!recordset.setValue(field, *value, &dbError))
         return fail(error, where, dbError.text);
@@ -116,9 +105,11 @@ bool writeRecord(const Database &database, const DocumentFile::Record &record, Q
     return true;
 }
 
-// One INSERT per line: a recordset rereads the whole table after every record it adds.
+// The lines go in by INSERTs of many rows each: a recordset rereads the whole table after every
+// record it adds, and a statement per line spends its time being prepared.
 bool writeDetails(Database &database, const DocumentFile &document, QString *error)
 {
+    constexpr int RowsPerInsert = 100;
     if (document.detailRows.isEmpty())
         return true;
     const QString table = QStringLiteral("Dettagli");
@@ -127,27 +118,40 @@ bool writeDetails(Database &database, const DocumentFile &document, QString *err
     const QString storedTable = database.tableName(table, &dbError);
     if (storedTable.isEmpty() || !columnTypes(database, table, &types, &dbError))
         return fail(error, table, dbError.text);
-    QStringList columns;
+    QStringList names;
+    QList<Column> columns;
     for (const QString &field : document.detailColumns) {
         const auto column = types.constFind(field.toUpper());
-        columns.append(Database::quoteName(column == types.constEnd() ? field : column->name));
+        if (column == types.constEnd())
+            return fail(error, QStringLiteral("%1, riga 1").arg(table),
+                        QStringLiteral("il campo \"%1\" non esiste").arg(field));
+        names.append(Database::quoteName(column->name));
+        columns.append(*column);
     }
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(Database::quoteName(storedTable), columns.join(u", "),
-                                    QStringList(columns.size(), QStringLiteral("?")).join(u", "));
-    for (int row = 0; row < document.detailRows.size(); ++row) {
-        const QString where = QStringLiteral("%1, riga %2").arg(table).arg(row + 1);
-        const QStringList &texts = document.detailRows.at(row);
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                             .arg(Database::quoteName(storedTable), names.join(u", "));
+    const QString marks = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u", ") + u')';
+
+    const int rowCount = int(document.detailRows.size());
+    for (int first = 0; first < rowCount; first += RowsPerInsert) {
+        const int last = std::min(first + RowsPerInsert, rowCount) - 1;
         QVariantList values;
-        for (int column = 0; column < document.detailColumns.size(); ++column) {
-            const std::optional<QVariant> value =
-                fieldValue(types, document.detailColumns.at(column), texts.at(column), where, error);
-            if (!value)
-                return false;
-            values.append(*value);
+        values.reserve((last - first + 1) * columns.size());
+        for (int row = first; row <= last; ++row) {
+            const QStringList &texts = document.detailRows.at(row);
+            for (int column = 0; column < columns.size(); ++column) {
+                const std::optional<QVariant> value = typedValue(columns.at(column).type, texts.at(column));
+                if (!value)
+                    return fail(error, QStringLiteral("%1, riga %2").arg(table).arg(row + 1),
+                                QStringLiteral("valore \"%1\" non valido per il campo \"%2\"")
+                                    .arg(texts.at(column), document.detailColumns.at(column)));
+                values.append(*value);
+            }
         }
+        const QString insert = head + QStringList(last - first + 1, marks).join(u", ");
         if (!database.execute(insert, values, &dbError))
-            return fail(error, where, dbError.text);
+            return fail(error, QStringLiteral("%1, righe %2-%3").arg(table).arg(first + 1).arg(last + 1),
+                        dbError.text);
     }
     return true;
 }

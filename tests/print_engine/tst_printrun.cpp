@@ -183,6 +183,9 @@ void TestPrintRun::pagesOfEveryCopy_data()
     QTest::newRow("one copy of one page") << 1 << 1 << QStringList{"C1"};
     QTest::newRow("two copies of three pages")
         << 2 << 61 << QStringList{"C1", "C31", "C61", "C1", "C31", "C61"};
+    QTest::newRow("nine pages, the last one short")
+        << 1 << 250
+        << QStringList{"C1", "C31", "C61", "C91", "C121", "C151", "C181", "C211", "C241"};
     QTest::newRow("no copies") << 0 << 40 << QStringList{};
     QTest::newRow("negative copies") << -1 << 40 << QStringList{};
     QTest::newRow("no lines, no pages") << 2 << 0 << QStringList{};
