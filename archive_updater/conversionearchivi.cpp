@@ -217,6 +217,13 @@ bool ReadFormatMarker(const Database &archive, int *marker, DbError *error)
     return true;
 }
 
+bool ReadArchiveFormat(const QString &archive, int *marker, DbError *error)
+{
+    Database database;
+    return ShopArchive::open(database, archive, Database::ReadOnly, error)
+        && ReadFormatMarker(database, marker, error);
+}
+
 ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newArchive)
 {
     DbError error;

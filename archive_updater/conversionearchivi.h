@@ -31,6 +31,8 @@ struct ConversionOutcome
 // The format marker of an open archive: the default value of "Telvar Software"."VersionNumber";
 // 0 when the table or the field is missing or has no default.
 bool ReadFormatMarker(const Database &archive, int *marker, DbError *error = nullptr);
+// The same for an archive file, opened with the shop archive's password and only read.
+bool ReadArchiveFormat(const QString &archive, int *marker, DbError *error = nullptr);
 
 // Copies every row of the tables of TableNames() from the old archive into the new one, field
 // by field by position, emptying each table of the new archive first. Both open with the shop

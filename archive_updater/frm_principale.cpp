@@ -134,11 +134,11 @@ void frm_Principale::cmd_Comando_Click(int index)
 
 void frm_Principale::FormMenu()
 {
-    // A converted archive keeps the buttons of the working state.
-    if (m_formState == Idle || m_formState == Working) {
-        cmd_Comando[Avvio]->setEnabled(m_formState == Idle);
-        cmd_Comando[Annulla]->setEnabled(m_formState == Working);
-    }
+    // A converted archive keeps the working state's buttons: "A&nnulla" leads back to the start.
+    if (m_formState < Idle || m_formState > Converted)
+        return;
+    cmd_Comando[Avvio]->setEnabled(m_formState == Idle);
+    cmd_Comando[Annulla]->setEnabled(m_formState != Idle);
 }
 
 void frm_Principale::StartConversion()
@@ -155,6 +155,14 @@ void frm_Principale::StartConversion()
         UiServices::messageBox().show(QStringLiteral("File non trovato!"), MessageStyle::Critical,
                                       QStringLiteral("Errore in Origine"));
     }
+
+    // An archive already in the new format is refused before any file is made for it.
+    int marker = 0;
+    DbError error;
+    if (!ReadArchiveFormat(*oldArchive, &marker, &error))
+        return reportUnexpected(error);
+    if (marker == 1)
+        return refuseConverted();
 
     UpdaterFiles files(*oldArchive);
     UpdaterMessage refusal;
@@ -176,13 +184,9 @@ void frm_Principale::StartConversion()
     }
     switch (outcome.result) {
     case ConversionOutcome::AlreadyConverted:
-        UiServices::messageBox().show(QStringLiteral("Impossibile aggiornare ulteriormente il file archivio."),
-                                      MessageStyle::Exclamation, QStringLiteral("Attenzione!"));
-        m_quit();
-        return;
+        return refuseConverted();
     case ConversionOutcome::Failed:
-        return reportFailure(QLatin1String("Errore non previsto n. ") + numberText(outcome.error.number),
-                             QLatin1String("Errore non previsto: \r\n") + outcome.error.text);
+        return reportUnexpected(outcome.error);
     case ConversionOutcome::Converted:
         break;
     }
@@ -207,6 +211,20 @@ void frm_Principale::backToIdle()
     m_formState = Idle;
     FormMenu();
     setStatus(GetStatusText(Idle));
+}
+
+// The updater ends: there is nothing left to do with this archive.
+void frm_Principale::refuseConverted()
+{
+    UiServices::messageBox().show(QStringLiteral("Impossibile aggiornare ulteriormente il file archivio."),
+                                  MessageStyle::Exclamation, QStringLiteral("Attenzione!"));
+    m_quit();
+}
+
+void frm_Principale::reportUnexpected(const DbError &error)
+{
+    reportFailure(QStringLiteral("Errore non previsto n. ") + numberText(error.number),
+                  QStringLiteral("Errore non previsto: \r\n") + error.text);
 }
 
 // The window stays in the working state, with "A&nnulla" to start again.

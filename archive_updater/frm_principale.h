@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+struct DbError;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ private:
     void StartConversion();
     void setStatus(const QString &text);
     void backToIdle();
+    void refuseConverted();
+    void reportUnexpected(const DbError &error);
     void reportFailure(const QString &title, const QString &text, bool archiveInPlace = true);
 
     std::function<void()> m_quit;

@@ -65,12 +65,8 @@ QList<QVariantList> rows(const QString &path, const QString &table)
 
 int formatMarker(const QString &path)
 {
-    Database database;
     int marker = 0;
-    if (!ShopArchive::open(database, path, Database::ReadOnly)
-        || !mdl_ConversioneArchivi::ReadFormatMarker(database, &marker))
-        return -1;
-    return marker;
+    return mdl_ConversioneArchivi::ReadArchiveFormat(path, &marker) ? marker : -1;
 }
 
 } // namespace OldShopArchive

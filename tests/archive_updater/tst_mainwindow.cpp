@@ -1,0 +1,249 @@
+#include "archive_manager/frminfoscreen.h"
+#include "archive_updater/conversionearchivi.h"
+#include "archive_updater/frm_principale.h"
+#include "archive_updater/updaterfiles.h"
+#include "platform/ui/modalanswerer.h"
+#include "testshoparchive.h"
+#include "updatertestbed.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace mdl_ConversioneArchivi;
+
+namespace {
+
+const QString confirmMessage = QStringLiteral("Aggiornamento Database: Confermi l'operazione?");
+const QString failedStatus =
+    QStringLiteral("Aggiornamento dell'archivio non eseguito: il file archivio originale non è stato modificato.");
+
+QString shown(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bed.reset(new UpdaterTestBed);
+        QVERIFY(m_bed->isValid());
+        m_archive = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
+        m_quits = 0;
+        m_window.reset(new frm_Principale([this] { ++m_quits; }));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_bed.reset();
+    }
+
+    // A conversion from start to end: the new archive takes the old one's name, the old one
+    // waits beside it as KELVO07.UPD, and the buttons keep their working look.
+    void convertsAndKeepsTheOldArchive()
+    {
+        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
+        const auto oldArticles = OldShopArchive::rows(m_archive, QStringLiteral("Archivio Articoli"));
+        m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+
+        QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(2)));
+        QVERIFY(!m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
+        QVERIFY(m_window->cmd_Comando[frm_Principale::Annulla]->isEnabled());
+        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
+        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))), oldHash);
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
+        QCOMPARE(OldShopArchive::rows(m_archive, QStringLiteral("Archivio Articoli")), oldArticles);
+
+        const FileChooserRequest request = m_bed->ui.fileChooser.calls.value(0);
+        QCOMPARE(request.title, QStringLiteral("Selezione del file di origine"));
+        QCOMPARE(request.fileName, QStringLiteral("Mercalia_2.MDB"));
+        QCOMPARE(request.initialFolder, m_bed->programFolder());
+        QCOMPARE(request.filter, QStringLiteral("Archivio (*.mdb)|*.mdb"));
+        QCOMPARE(request.defaultExtension, QStringLiteral("mdb"));
+        QVERIFY(!request.fileMustExist);
+
+        // Back to the start, and the converted archive is refused: the updater ends.
+        m_window->cmd_Comando[frm_Principale::Annulla]->click();
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Idle));
+        QVERIFY(m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
+        QVERIFY(!m_window->cmd_Comando[frm_Principale::Annulla]->isEnabled());
+        const QMap<QString, QByteArray> before = shopHashes();
+        m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+        QCOMPARE(m_bed->messages().value(1),
+                 QStringLiteral("Attenzione!: Impossibile aggiornare ulteriormente il file archivio."));
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(shopHashes(), before);
+    }
+
+    // Every way a start can stop short leaves the shop folder as it was and says why.
+    void stopsWithoutChanges_data()
+    {
+        QTest::addColumn<QString>("situation");
+        // The start of each message, in order; %1 stands for the shop folder, %2 for the program's.
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("quits");
+
+        const int idle = frm_Principale::Idle;
+        const int working = frm_Principale::Working;
+        QTest::newRow("dialog cancelled") << "cancel" << QStringList() << idle << 0;
+        QTest::newRow("origin missing, then cancelled")
+            << "missing origin" << QStringList{QStringLiteral("Errore in Origine: File non trovato!")} << idle << 0;
+        QTest::newRow("not confirmed") << "not confirmed" << QStringList{confirmMessage} << idle << 0;
+        QTest::newRow("already converted")
+            << "converted" << QStringList{QStringLiteral("Attenzione!: Impossibile aggiornare ulteriormente il file archivio.")}
+            << working << 1;
+        QTest::newRow("wrong password")
+            << "password" << QStringList{QStringLiteral("Errore non previsto n.  3031: Errore non previsto: \r\n")}
+            << working << 0;
+        QTest::newRow("table missing")
+            << "table missing" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3078: ")}
+            << working << 0;
+        QTest::newRow("row refused mid-copy")
+            << "duplicate" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3022: ")} << working << 0;
+        QTest::newRow("KELVO07.UPD there")
+            << "kept there"
+            << QStringList{QStringLiteral("Attenzione!: Il file ") + QStringLiteral("%1/KELVO07.UPD è già presente.")}
+            << working << 0;
+        QTest::newRow("KELVO07.MDB there")
+            << "work there"
+            << QStringList{QStringLiteral("Attenzione!: Il file ") + QStringLiteral("%1/KELVO07.MDB è già presente.")}
+            << working << 0;
+        QTest::newRow("no template")
+            << "no template" << QStringList{QStringLiteral("Errore in Destinazione: Il file %2/KELVO07.EMP non è stato trovato")}
+            << working << 0;
+    }
+    void stopsWithoutChanges()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, messages);
+        QFETCH(int, state);
+        QFETCH(int, quits);
+        const QString password = situation == QLatin1String("password") ? QStringLiteral("ALTRA123") : QString();
+        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec"), password));
+        const QMap<QString, QStringList> changes{
+            {QStringLiteral("converted"),
+             {QStringLiteral("ALTER TABLE \"Telvar Software\" ADD \"VersionNumber\" INTEGER DEFAULT 1")}},
+            {QStringLiteral("table missing"), {QStringLiteral("DROP TABLE \"Tabella Nazioni\"")}},
+            // Two currencies with one code, which the new layout keeps unique.
+            {QStringLiteral("duplicate"),
+             {QStringLiteral("DROP TABLE \"Tabella Valute\""),
+              QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" INTEGER, \"Descrizione\" TEXT)"),
+              QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES (1, 'Euro'), (1, 'Lira')")}},
+        };
+        for (const QString &change : changes.value(situation))
+            QVERIFY(OldShopArchive::execute(m_archive, change));
+        if (situation == QLatin1String("kept there"))
+            QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.UPD"))));
+        if (situation == QLatin1String("work there"))
+            QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
+        if (situation == QLatin1String("no template"))
+            QVERIFY(QFile::remove(UpdaterFiles::templatePath()));
+        if (situation == QLatin1String("missing origin"))
+            m_bed->ui.fileChooser.answers.enqueue(m_bed->shopFile(QStringLiteral("Mancante.mdb")));
+        else if (situation != QLatin1String("cancel"))
+            m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        if (situation != QLatin1String("not confirmed"))
+            m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+        const QMap<QString, QByteArray> before = shopHashes();
+
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+
+        const QStringList shownMessages = m_bed->messages();
+        QCOMPARE(shownMessages.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i) {
+            const QString expected = QString(messages.at(i))
+                                         .replace(QLatin1String("%1"), m_bed->shopFolder())
+                                         .replace(QLatin1String("%2"), m_bed->programFolder());
+            QVERIFY2(shownMessages.at(i).startsWith(expected), qPrintable(shownMessages.at(i)));
+        }
+        QCOMPARE(m_window->FormState(), state);
+        QCOMPARE(m_quits, quits);
+        QCOMPARE(shopHashes(), before);
+        if (state == frm_Principale::Idle) {
+            QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(0)));
+            QVERIFY(m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
+        } else if (quits == 0) {
+            QCOMPARE(m_window->txt_Campo->toPlainText(), failedStatus);
+            QVERIFY(m_window->cmd_Comando[frm_Principale::Annulla]->isEnabled());
+        }
+    }
+
+    // "&Informazioni" shows the archive manager's information screen as the updater's: its
+    // title, the notice naming Mercalia 2 and, on Alt+F, the updater's version line.
+    void showsTheInformationScreen()
+    {
+        QString title;
+        QString notice;
+        QString version;
+        ModalAnswerer::answerNextModal([&](QWidget *modal) {
+            auto *info = dynamic_cast<frmInfoScreen *>(modal);
+            QVERIFY(info);
+            title = info->lblTitoloFinestra()->text();
+            notice = info->txtCampo->toPlainText();
+            QTest::keyClick(info, Qt::Key_F, Qt::AltModifier);
+            version = info->lblTitoloFinestra()->text();
+            info->cmdOperazione[0]->click();
+        });
+        m_window->cmd_Comando[frm_Principale::Informazioni]->click();
+        QCOMPARE(ModalAnswerer::missed(), 0);
+        QCOMPARE(title, QStringLiteral("Informazioni su Mercalia 2"));
+        QVERIFY2(notice.startsWith(QStringLiteral("Mercalia 2 è un programma")), qPrintable(notice));
+        QVERIFY2(version.startsWith(QStringLiteral("Kelvo07 - Versione: ")), qPrintable(version));
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Idle));
+    }
+
+    // Esc presses "A&nnulla" while it is enabled; "&Esci" ends the program at once.
+    void escapeAndExit()
+    {
+        QVERIFY(QFile::remove(UpdaterFiles::templatePath()));
+        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
+        m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Working));
+
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Idle));
+        QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(0)));
+
+        m_window->cmd_Comando[frm_Principale::Esci]->click();
+        QCOMPARE(m_quits, 1);
+    }
+
+private:
+    // Each file of the shop folder with a digest of its bytes.
+    QMap<QString, QByteArray> shopHashes() const
+    {
+        QMap<QString, QByteArray> hashes;
+        for (const QString &name : m_bed->shopFiles())
+            hashes.insert(name, TestShopArchive::fileHash(m_bed->shopFile(name)));
+        return hashes;
+    }
+
+    std::unique_ptr<UpdaterTestBed> m_bed;
+    std::unique_ptr<frm_Principale> m_window;
+    QString m_archive;
+    int m_quits = 0;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
