@@ -244,10 +244,15 @@ QList<BandSpec> bands()
     return specs;
 }
 
-const DesignerCommand *find(const QString &key)
+const std::vector<DesignerCommand> &all()
 {
     static const std::vector<DesignerCommand> commands = buildCommands();
-    for (const DesignerCommand &command : commands)
+    return commands;
+}
+
+const DesignerCommand *find(const QString &key)
+{
+    for (const DesignerCommand &command : all())
         if (command.key == key)
             return &command;
     return nullptr;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // What a command of the forms designer does; the dispatcher runs it.
 enum class Command {
     None,            // a menu title, a submenu or a tool with no command behind it
@@ -23,6 +25,8 @@ enum class Command {
     Align,           // the selected element's alignment
     Properties,
     Page,
+    Label,           // the labels designer's label dialog
+    InsertBarCode,   // the labels designer's barcode
     Cascade,
     HelpOnHelp,
     ContextHelp,
@@ -51,6 +55,8 @@ QList<BandSpec> bands();
 
 // The command of a tool key, compared exactly; nothing for keys without one.
 const DesignerCommand *find(const QString &key);
+// Every command of the forms designer, which the labels designer builds its own from.
+const std::vector<DesignerCommand> &all();
 
 // The three alignment tools, which act as one group.
 const QStringList &alignmentTools();

@@ -4,20 +4,6 @@
 #include "frm_linea.h"
 #include "frm_pagina.h"
 #include "frm_testo.h"
-#include "propertytarget.h"
-
-namespace {
-
-template <typename Dialog, typename Values>
-void showDialog(QWidget *parent, FormDocument &document, const Values &values)
-{
-    DocumentTarget target(document);
-    Dialog dialog(parent);
-    dialog.InitForm(target, values);
-    dialog.exec();
-}
-
-} // namespace
 
 DesignerPropertyPages &DesignerPropertyPages::instance()
 {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-// The three element arrays of a document.
-enum class ElementArray { Campo, HGuide, VGuide };
+// The element arrays of a document; only the labels designer puts elements into BarCode.
+enum class ElementArray { Campo, HGuide, VGuide, BarCode };
 
 // Element kinds, held in the element's Tag.
 namespace ElementKind {
@@ -16,10 +16,14 @@ inline const QString DataField = QStringLiteral("dbLabel");
 inline const QString FreeText = QStringLiteral("txtLabel");
 inline const QString HorizontalGuide = QStringLiteral("hGuide");
 inline const QString VerticalGuide = QStringLiteral("vGuide");
+// The labels designer's kinds.
+inline const QString BarCode = QStringLiteral("dbBarCode");
+inline const QString Counter = QStringLiteral("dbCounter");
 // The Tag of the text template, which stands for "nothing selected".
 inline const QString Source = QStringLiteral("Source");
 
-// The array a kind lives in; no value for any other text ("Source" included).
+// The array a kind lives in, in the forms designer; no value for any other text ("Source"
+// included).
 std::optional<ElementArray> arrayOf(const QString &tag);
 } // namespace ElementKind
 

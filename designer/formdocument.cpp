@@ -44,6 +44,21 @@ Element guideTemplate(int width, int height)
     return element;
 }
 
+// The labels designer's barcode template: a plain label showing " BarCode" on the tooltip
+// background, at its design size.
+Element barCodeTemplate()
+{
+    Element element;
+    element.caption = QStringLiteral(" BarCode");
+    element.backColor = RuntimeColor::InfoBackground;
+    element.foreColor = RuntimeColor::WindowText;
+    element.fontName = FormDocument::DocumentFontName;
+    element.fontSize = reportedFontSize(8);
+    element.width = twipsToMm(1095);
+    element.height = twipsToMm(675);
+    return element;
+}
+
 bool Element::*flagMember(int slot)
 {
     switch (slot) {
@@ -68,6 +83,7 @@ FormDocument::FormDocument(QObject *parent)
     , m_campo(textTemplate())
     , m_hGuide(guideTemplate(1305, 15))
     , m_vGuide(guideTemplate(15, 1710))
+    , m_barCode(barCodeTemplate())
     , m_sheetWidthTwips(Units::SheetWidthTwips)
     , m_sheetHeightTwips(Units::SheetHeightTwips)
     , m_measure(measureCaption)
@@ -88,6 +104,7 @@ const ElementList &FormDocument::list(ElementArray array) const
     switch (array) {
     case ElementArray::HGuide: return m_hGuide;
     case ElementArray::VGuide: return m_vGuide;
+    case ElementArray::BarCode: return m_barCode;
     case ElementArray::Campo: break;
     }
     return m_campo;
@@ -114,6 +131,11 @@ void FormDocument::setSourceID(ElementRef ref)
     emit changed();
 }
 
+std::optional<ElementArray> FormDocument::arrayOf(const QString &tag) const
+{
+    return ElementKind::arrayOf(tag);
+}
+
 void FormDocument::setCaptionMeasurer(CaptionMeasurer measurer) { m_measure = std::move(measurer); }
 
 EditResult FormDocument::SetObjProperties(int iOperation, const QVariantList &vValue)
@@ -121,7 +143,7 @@ EditResult FormDocument::SetObjProperties(int iOperation, const QVariantList &vV
     if (vValue.size() < SlotCount)
         return EditResult::refused(QStringLiteral("L'elenco delle proprietà è incompleto."));
     const QVariant &kind = vValue[Tag];
-    const auto array = isKeep(kind) ? std::nullopt : ElementKind::arrayOf(kind.toString());
+    const auto array = isKeep(kind) ? std::nullopt : arrayOf(kind.toString());
     if (!array)
         return EditResult::refused(
             QStringLiteral("Il tipo di elemento \"%1\" non esiste.").arg(kind.toString()));
@@ -165,6 +187,8 @@ EditResult FormDocument::apply(Element &element, ElementArray array, const QVari
     const bool text = array == ElementArray::Campo;
     const bool hGuide = array == ElementArray::HGuide;
     const bool vGuide = array == ElementArray::VGuide;
+    // Text elements print in the engine's one font, upright, at 8 points.
+    const bool forcedFont = text && !keepsTextFonts();
     bool captionOrFontChanged = false;
 
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -206,13 +230,12 @@ EditResult FormDocument::apply(Element &element, ElementArray array, const QVari
             element.dataField = value.toString();
             break;
         case FontName:
-            // Text elements print in the engine's one font.
-            element.fontName = text ? QStringLiteral("Courier New") : value.toString();
+            element.fontName = forcedFont ? QStringLiteral("Courier New") : value.toString();
             captionOrFontChanged = text;
             break;
         case FontItalic:
-            if (text) {
-                element.fontItalic = false; // the engine prints text upright
+            if (forcedFont) {
+                element.fontItalic = false;
                 captionOrFontChanged = true;
                 break;
             }
@@ -227,9 +250,9 @@ EditResult FormDocument::apply(Element &element, ElementArray array, const QVari
             captionOrFontChanged = captionOrFontChanged || (text && slot != Visible);
             break;
         case FontSize:
-            if (text) {
+            captionOrFontChanged = text;
+            if (forcedFont) {
                 element.fontSize = reportedFontSize(8);
-                captionOrFontChanged = true;
                 break;
             }
             if (!(integer = toInteger(value)) || *integer <= 0)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The outcome of an edit: done, or refused with an Italian reason and nothing changed.
@@ -40,6 +41,7 @@ public:
     using CaptionMeasurer = std::function<QSizeF(const Element &)>; // millimetres
 
     explicit FormDocument(QObject *parent = nullptr);
+    ~FormDocument() override = default;
 
     // Header fields.
     QString ModuleTitle;
@@ -60,6 +62,7 @@ public:
     const ElementList &lbl_Campo() const { return m_campo; }
     const ElementList &lbl_hGuide() const { return m_hGuide; }
     const ElementList &lbl_vGuide() const { return m_vGuide; }
+    const ElementList &lbl_BarCode() const { return m_barCode; }
     const ElementList &list(ElementArray array) const;
 
     bool contains(ElementRef ref) const;
@@ -80,7 +83,7 @@ public:
     // "Info": title, author, notes. "Size": sheet width and height in twips, MarginTop and
     // MarginLeft in millimetres. Any other type does nothing. A value that does not convert
     // changes nothing.
-    EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
+    virtual EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
 
     // Text elements come to the front when selected, guides go to the back.
     void bringToFront(ElementRef ref);
@@ -92,6 +95,12 @@ public:
 
     // Lets tests and other front ends size text elements their own way.
     void setCaptionMeasurer(CaptionMeasurer measurer);
+
+protected:
+    // The array an element kind lives in; none for a kind the document does not hold.
+    virtual std::optional<ElementArray> arrayOf(const QString &tag) const;
+    // The forms designer prints every text in one font; the labels designer keeps each text's.
+    virtual bool keepsTextFonts() const { return false; }
 
 signals:
     // Anything drawn changed: an element, the z-order, the selection or the sheet.
@@ -105,6 +114,7 @@ private:
     ElementList m_campo;
     ElementList m_hGuide;
     ElementList m_vGuide;
+    ElementList m_barCode;
     std::vector<ElementRef> m_zOrder;
     ElementRef m_sourceId;
     int m_sheetWidthTwips;

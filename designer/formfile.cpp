@@ -14,12 +14,7 @@
 #include <cstdint>
 #include <iterator>
 
-namespace {
-
-using namespace ElementProperties;
-using RuntimeNumber::printBool;
-using RuntimeNumber::printLong;
-using RuntimeNumber::printSingle;
+namespace FormFile {
 
 // A line break inside a value would start a line of its own and shift every line after it.
 QString oneLine(QString text)
@@ -27,14 +22,15 @@ QString oneLine(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
-// One header line: what is written, and where the reader puts it back.
-struct HeaderLine
-{
-    const char *label = nullptr;                   // none: an empty line
-    QString (*value)(const FormDocument &) = nullptr; // none: an empty value
-    QString FormDocument::*text = nullptr;         // read back as text
-    std::int16_t FormDocument::*integer = nullptr; // read back as a 16-bit integer
-};
+} // namespace FormFile
+
+namespace {
+
+using namespace ElementProperties;
+using FormFile::oneLine;
+using RuntimeNumber::printBool;
+using RuntimeNumber::printLong;
+using RuntimeNumber::printSingle;
 
 using D = const FormDocument &;
 
@@ -101,20 +97,33 @@ bool fail(FormFileError *error, int number, const QString &text)
 
 namespace FormFile {
 
-QStringList write(const FormDocument &document)
+const FileFormat &forms()
 {
-    constexpr ElementArray order[] = {ElementArray::Campo, ElementArray::HGuide, ElementArray::VGuide};
+    static const FileFormat format{
+        header,
+        {ElementArray::Campo, ElementArray::HGuide, ElementArray::VGuide},
+        [] { return std::make_unique<FormDocument>(); },
+        nullptr,
+        QStringLiteral("Moduli (*.mxt)|*.mxt"),
+        QStringLiteral("mxt"),
+        QStringLiteral("Il file %1 non è un modulo valido."),
+    };
+    return format;
+}
+
+QStringList write(const FormDocument &document, const FileFormat &format)
+{
     QStringList lines;
     qsizetype elements = 0;
-    for (ElementArray array : order)
+    for (ElementArray array : format.order)
         elements += document.list(array).indexes().size();
     lines.reserve(HeaderLineCount + BlockLineCount * elements);
 
-    for (const HeaderLine &line : header)
+    for (const HeaderLine &line : format.header)
         lines << (line.label ? LabelledLine::make(QLatin1String(line.label),
                                                   line.value ? line.value(document) : QString())
                              : QString());
-    for (ElementArray array : order) {
+    for (ElementArray array : format.order) {
         const ElementList &list = document.list(array);
         for (int index : list.indexes()) {
             const Element &element = list.at(index);
@@ -126,14 +135,15 @@ QStringList write(const FormDocument &document)
     return lines;
 }
 
-bool read(const QStringList &lines, FormDocument &document, FormFileError *error)
+bool read(const QStringList &lines, FormDocument &document, FormFileError *error,
+          const FileFormat &format)
 {
     const auto value = [&lines](qsizetype n) {
         return n < lines.size() ? LabelledLine::value(lines[n]) : QString();
     };
 
     for (qsizetype n = 0; n < HeaderLineCount; ++n) {
-        const HeaderLine &line = header[n];
+        const HeaderLine &line = format.header[n];
         if (line.text) {
             document.*line.text = value(n);
         } else if (line.integer) {
@@ -148,6 +158,12 @@ bool read(const QStringList &lines, FormDocument &document, FormFileError *error
                                 .arg(value(n)));
             document.*line.integer = *integer;
         }
+    }
+
+    if (format.afterHeader) {
+        const EditResult result = format.afterHeader(document);
+        if (!result.ok)
+            return fail(error, FormFileError::TypeMismatch, result.message);
     }
 
     // A block needs at least two of its lines; a last single line is no element.
@@ -173,15 +189,17 @@ bool read(const QStringList &lines, FormDocument &document, FormFileError *error
 
 } // namespace FormFile
 
-bool SaveForm(const FormDocument &document, const QString &sFileName, FormFileError *error)
+bool SaveForm(const FormDocument &document, const QString &sFileName, FormFileError *error,
+              const FileFormat &format)
 {
     QString reason;
-    if (TextFile::writeLines(sFileName, FormFile::write(document), &reason))
+    if (TextFile::writeLines(sFileName, FormFile::write(document, format), &reason))
         return true;
     return fail(error, FormFileError::FileAccess, reason);
 }
 
-std::unique_ptr<FormDocument> OpenForm(const QString &sFileName, FormFileError *error)
+std::unique_ptr<FormDocument> OpenForm(const QString &sFileName, FormFileError *error,
+                                       const FileFormat &format)
 {
     if (!QFileInfo::exists(sFileName)) {
         fail(error, FormFileError::FileNotFound, QStringLiteral("File non trovato: %1").arg(sFileName));
@@ -194,11 +212,10 @@ std::unique_ptr<FormDocument> OpenForm(const QString &sFileName, FormFileError *
         return nullptr;
     }
     // Read into a document of its own, so that a damaged file replaces nothing.
-    auto document = std::make_unique<FormDocument>();
+    std::unique_ptr<FormDocument> document = format.newDocument();
     FormFileError damage;
-    if (!FormFile::read(lines, *document, &damage)) {
-        fail(error, damage.number,
-             QStringLiteral("Il file %1 non è un modulo valido.\n%2").arg(sFileName, damage.text));
+    if (!FormFile::read(lines, *document, &damage, format)) {
+        fail(error, damage.number, format.notValid.arg(sFileName) + QLatin1Char('\n') + damage.text);
         return nullptr;
     }
     return document;

@@ -1,7 +1,9 @@
 #include "frm_documento.h"
 
+#include "designerprofile.h"
 #include "documentlayout.h"
 #include "elementproperties.h"
+#include "formfile.h"
 #include "propertypages.h"
 #include "sheetview.h"
 #include "toolstates.h"
@@ -11,16 +13,19 @@
 #include "platform/ui/sheetviewport.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
 
-frm_Documento::frm_Documento(ToolbarRegistry &atb, FormDocument *document, QWidget *parent)
+frm_Documento::frm_Documento(ToolbarRegistry &atb, const DesignerProfile &profile,
+                             FormDocument *document, QWidget *parent)
     : QWidget(parent)
     , m_atb(atb)
-    , m_document(document ? document : new FormDocument)
+    , m_profile(profile)
+    , m_document(document ? document : profile.file->newDocument().release())
 {
     m_document->setParent(this);
     m_document->setSourceID(ElementRef::none());
     setWindowTitle(Caption);
-    setMinimumSize(DocumentLayout::MinimumSize, DocumentLayout::MinimumSize);
+    setMinimumSize(m_profile.minimumWindow);
 
     m_view = new SheetViewport(this);
     m_sheet = new SheetView(*m_document);
@@ -30,6 +35,18 @@ frm_Documento::frm_Documento(ToolbarRegistry &atb, FormDocument *document, QWidg
     connect(m_sheet, &SheetView::elementDoubleClicked, this, [this](ElementRef element) {
         ShowPropertyPages(m_document->element(element).tag);
     });
+    if (!m_profile.a4Sheet) {
+        // The sheet is the document's own size: a label follows "LabelSize".
+        const auto follow = [this] {
+            m_view->setSheetTwips(QSize(m_document->sheetWidthTwips(), m_document->sheetHeightTwips()));
+        };
+        follow();
+        connect(m_document, &FormDocument::changed, this, [this, follow] {
+            if (h_ScrollBar()->maximum() != m_document->sheetWidthTwips()
+                || v_ScrollBar()->maximum() != m_document->sheetHeightTwips())
+                follow();
+        });
+    }
 
     resize(640, 480);
     layOut();
@@ -58,10 +75,10 @@ void frm_Documento::DragOn(ElementRef cControl, int iX, int iY)
     m_dragOffsetX = RuntimeNumber::roundToInteger(iX / Units::TwipsPerMm).value_or(0);
     m_dragOffsetY = RuntimeNumber::roundToInteger(iY / Units::TwipsPerMm).value_or(0);
     m_document->setSourceID(cControl);
-    if (cControl.array == ElementArray::Campo)
-        m_document->bringToFront(cControl);
-    else
+    if (cControl.array == ElementArray::HGuide || cControl.array == ElementArray::VGuide)
         m_document->sendToBack(cControl);
+    else
+        m_document->bringToFront(cControl);
     updateSelectionMenus();
 }
 
@@ -94,7 +111,8 @@ void frm_Documento::activate() { updateSelectionMenus(); }
 
 void frm_Documento::updateSelectionMenus()
 {
-    UpdateSelectionMenus(m_atb, m_document->element(m_document->SourceID()));
+    UpdateSelectionMenus(m_atb, m_document->element(m_document->SourceID()),
+                         m_profile.extraDocumentTools);
 }
 
 void frm_Documento::resizeEvent(QResizeEvent *) { layOut(); }
@@ -102,7 +120,7 @@ void frm_Documento::resizeEvent(QResizeEvent *) { layOut(); }
 void frm_Documento::closeEvent(QCloseEvent *event)
 {
     // Closing is never refused and nothing is saved.
-    SetNoDocumentMenuState(m_atb);
+    SetNoDocumentMenuState(m_atb, m_profile.extraDocumentTools);
     event->accept();
     emit closing();
 }
@@ -112,6 +130,7 @@ void frm_Documento::layOut()
     if (isMinimized())
         return;
     m_view->setGeometry(rect());
-    m_document->setSheetSize(DocumentLayout::SheetWidthPixels * Units::TwipsPerPixel,
-                             DocumentLayout::SheetHeightPixels * Units::TwipsPerPixel);
+    if (m_profile.a4Sheet)
+        m_document->setSheetSize(DocumentLayout::SheetWidthPixels * Units::TwipsPerPixel,
+                                 DocumentLayout::SheetHeightPixels * Units::TwipsPerPixel);
 }

@@ -12,9 +12,10 @@
 
 class QScrollBar;
 class SheetView;
+struct DesignerProfile;
 class ToolbarRegistry;
 
-// The document window: one A4 sheet on a grey viewport with a shadow and two scroll bars, the
+// The document window: one sheet (A4, or the labels designer's label) on a grey viewport with a shadow and two scroll bars, the
 // document's elements on it, the selection, dragging in whole millimetres and the tool states
 // that follow the selection. The document model is plain data; this window draws it.
 class frm_Documento : public QWidget
@@ -26,9 +27,9 @@ public:
     // The help topic of "Guida in linea" while a document is open.
     static constexpr int HelpContextID = 72;
 
-    // Takes over `document`, or starts an empty one.
-    explicit frm_Documento(ToolbarRegistry &atb_Principale, FormDocument *document = nullptr,
-                           QWidget *parent = nullptr);
+    // Takes over `document`, or starts the profile's empty one.
+    frm_Documento(ToolbarRegistry &atb_Principale, const DesignerProfile &profile,
+                  FormDocument *document = nullptr, QWidget *parent = nullptr);
 
     FormDocument &document() { return *m_document; }
     const FormDocument &document() const { return *m_document; }
@@ -71,6 +72,7 @@ private:
     void updateSelectionMenus();
 
     ToolbarRegistry &m_atb;
+    const DesignerProfile &m_profile;
     FormDocument *m_document;
     SheetViewport *m_view;
     SheetView *m_sheet;

@@ -30,8 +30,16 @@ const BoxDialogLayout &frm_Pagina::layout()
     return table;
 }
 
-frm_Pagina::frm_Pagina(QWidget *parent)
-    : BoxDialog(layout(), parent)
+const PageDialogVariant &frm_Pagina::forms()
+{
+    static const PageDialogVariant variant{layout(), QStringLiteral("Size"), true};
+    return variant;
+}
+
+frm_Pagina::frm_Pagina(QWidget *parent, const PageDialogVariant &variant)
+    : BoxDialog(variant.layout, parent)
+    , m_group(variant.group)
+    , m_sizesInTwips(variant.sizesInTwips)
 {
     setOkHandler([this] { return sendValues(); });
 }
@@ -40,8 +48,11 @@ bool frm_Pagina::sendValues()
 {
     if (!checkNumbers())
         return false;
+    if (!m_sizesInTwips)
+        return applied(m_fForm->SetModProperties(
+            m_group, {number(0), number(1), number(2), number(3)}));
     return applied(m_fForm->SetModProperties(
-        QStringLiteral("Size"),
+        m_group,
         {number(Larghezza) * Units::TwipsPerMm, number(Altezza) * Units::TwipsPerMm,
          txt_Campo[Superiore]->text(), txt_Campo[Sinistro]->text()}));
 }

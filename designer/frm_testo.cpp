@@ -90,6 +90,7 @@ const TextDialogLayout &TextDialogLayout::forms()
 
 frm_Testo::frm_Testo(QWidget *parent, const TextDialogLayout &layout)
     : PropertyDialog(QStringLiteral("Testo"), layout.clientTwips, parent)
+    , m_dataFieldIsKind(layout.dataFieldIsKind)
 {
     const auto frame = [&](int index, const char *title, const TextDialogLayout::Place &place) {
         auto *group = new QGroupBox(QString::fromUtf8(title), this);
@@ -203,7 +204,7 @@ QVariantList frm_Testo::propertyList() const
 {
     QVariantList list = keepAll();
     list[Caption] = txt_Campo[Testo]->text();
-    list[DataField] = GetDescriptorCode();
+    list[DataField] = m_dataFieldIsKind ? m_element.tag : GetDescriptorCode();
     list[FontName] = cmb_Campo[0]->currentText();
     list[FontBold] = checkValue(chk_Campo[Grassetto]);
     list[FontItalic] = checkValue(chk_Campo[Corsivo]);

@@ -34,6 +34,9 @@ struct TextDialogLayout
     Place caption;   // "&Testo"
     Place composite; // "Ca&mpi Composti"
     bool italicVisible;
+    // OK sends the element's kind as its DataField instead of the composite option letters (the
+    // labels designer, whose fields are never composite).
+    bool dataFieldIsKind = false;
 
     // The forms designer's: no font frame and no italic box, the engine prints one font.
     static const TextDialogLayout &forms();
@@ -75,4 +78,5 @@ private:
     PropertyTarget *m_fForm = nullptr;
     ElementRef m_cControl;
     Element m_element;
+    bool m_dataFieldIsKind;
 };

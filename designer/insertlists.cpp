@@ -76,6 +76,12 @@ QVariantList freeText(const QString &toolText)
                   ElementKind::FreeText, caption});
 }
 
+QVariantList barCode(const QString &toolText)
+{
+    return build({colour(RuntimeColor::InfoBackground), integer(1), toolText,
+                  QStringLiteral("BarCode"), integer(0), ElementKind::BarCode, toolText});
+}
+
 QVariantList horizontalGuide()
 {
     return guide(ElementKind::HorizontalGuide, QStringLiteral("Guida Orizzontale"));

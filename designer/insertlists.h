@@ -12,6 +12,9 @@ namespace InsertLists {
 QVariantList dataField(const QString &bindingKey, const QString &dataField);
 // A free text; toolText is the tool's text ("Inserisci Testo"), which becomes its DataField.
 QVariantList freeText(const QString &toolText);
+// The labels designer's barcode: caption and tooltip the tool's text, DataField "BarCode",
+// opaque on the tooltip background.
+QVariantList barCode(const QString &toolText);
 QVariantList horizontalGuide();
 QVariantList verticalGuide();
 

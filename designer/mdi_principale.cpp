@@ -1,11 +1,11 @@
 #include "mdi_principale.h"
 
 #include "designercommands.h"
-#include "designerpropertypages.h"
 #include "elementproperties.h"
 #include "formdocument.h"
 #include "frm_documento.h"
 #include "insertlists.h"
+#include "propertypages.h"
 #include "runtimecolor.h"
 #include "showfiledialog.h"
 #include "startupwindows.h"
@@ -35,13 +35,14 @@ const QString toolbarTool = QStringLiteral("mnu_BarraDegliStrumenti");
 
 } // namespace
 
-mdi_Principale::mdi_Principale(QWidget *parent)
+mdi_Principale::mdi_Principale(const DesignerProfile &profile, QWidget *parent)
     : QMainWindow(parent)
-    , m_atb(new ToolbarRegistry(this, DesignerCommands::tools(), DesignerCommands::bands()))
+    , m_profile(profile)
+    , m_atb(new ToolbarRegistry(this, profile.tools, profile.bands))
     , m_mdiArea(new QMdiArea(this))
 {
-    setWindowTitle(QStringLiteral("Quillet 2"));
-    PropertyPages::install(&DesignerPropertyPages::instance());
+    setWindowTitle(m_profile.title);
+    PropertyPages::install(m_profile.propertyPages);
     m_mdiArea->setBackground(RuntimeColor::toQColor(RuntimeColor::ApplicationWorkspace));
     setCentralWidget(m_mdiArea);
     resize(1024, 768);
@@ -59,7 +60,7 @@ void mdi_Principale::InitializeForm()
     ShowSplashScreen();
     LoadToolbarLayout();
     SyncToolbarVisibility();
-    SetNoDocumentMenuState(*m_atb);
+    SetNoDocumentMenuState(*m_atb, m_profile.extraDocumentTools);
 }
 
 void mdi_Principale::SyncToolbarVisibility()
@@ -69,7 +70,7 @@ void mdi_Principale::SyncToolbarVisibility()
 
 QString mdi_Principale::layoutPath() const
 {
-    return ToolbarLayoutFile::location(App::path(), LayoutFileName);
+    return ToolbarLayoutFile::location(App::path(), m_profile.layoutFileName);
 }
 
 // A missing or damaged layout file leaves the built-in layout; a failed save is not reported.
@@ -107,7 +108,7 @@ void mdi_Principale::unloadDocument()
 frm_Documento *mdi_Principale::newDocument(FormDocument *document)
 {
     unloadDocument();
-    auto *window = new frm_Documento(*m_atb, document);
+    auto *window = new frm_Documento(*m_atb, m_profile, document);
     m_document = window;
     m_subWindow = m_mdiArea->addSubWindow(window);
     m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +126,7 @@ frm_Documento *mdi_Principale::newDocument(FormDocument *document)
 
 void mdi_Principale::atb_Principale_Click(const QString &key)
 {
-    const DesignerCommand *command = DesignerCommands::find(key);
+    const DesignerCommand *command = m_profile.findCommand(key);
     if (command && !run(*command))
         Common::ShowHelpTopic(HelpNoDocument);
 }
@@ -164,7 +165,7 @@ bool mdi_Principale::run(const DesignerCommand &command)
         Common::ShellOpen(this, App::webAddress(command.webPage));
         return true;
     case Command::About:
-        ShowAboutBox(this);
+        ShowAboutBox(this, m_profile.versionPrefix);
         return true;
     case Command::ToggleFormat: {
         const bool checked = m_atb->isChecked(command.key);
@@ -195,6 +196,9 @@ bool mdi_Principale::run(const DesignerCommand &command)
     case Command::InsertText:
         document->SetObjProperties(FormDocument::Create, InsertLists::freeText(command.text));
         break;
+    case Command::InsertBarCode:
+        document->SetObjProperties(FormDocument::Create, InsertLists::barCode(command.text));
+        break;
     case Command::InsertHorizontalGuide:
         document->SetObjProperties(FormDocument::Create, InsertLists::horizontalGuide());
         break;
@@ -206,6 +210,9 @@ bool mdi_Principale::run(const DesignerCommand &command)
         break;
     case Command::Page:
         document->ShowPropertyPages(QStringLiteral("Page"));
+        break;
+    case Command::Label:
+        document->ShowPropertyPages(QStringLiteral("Label"));
         break;
     case Command::ContextHelp:
         Common::ShowHelpTopic(frm_Documento::HelpContextID);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designerprofile.h"
 #include "frm_documento.h"
 
 #include <QMainWindow>
@@ -11,17 +12,18 @@ class QMdiArea;
 class QMdiSubWindow;
 class ToolbarRegistry;
 
-// The main window of the forms designer: the menus and toolbar, the one document window and the
-// dispatcher that turns every click into a command.
+// The main window of the designers: the menus and toolbar, the one document window and the
+// dispatcher that turns every click into a command. The profile says which designer it is.
 class mdi_Principale : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    static inline const QString LayoutFileName = QStringLiteral("QUILLET2.TB");
-
     // Builds the window and runs the start-up sequence.
-    explicit mdi_Principale(QWidget *parent = nullptr);
+    explicit mdi_Principale(const DesignerProfile &profile = DesignerProfile::forms(),
+                            QWidget *parent = nullptr);
+
+    const DesignerProfile &profile() const { return m_profile; }
 
     ToolbarRegistry &atb_Principale() { return *m_atb; }
     // The one document window, or nullptr when none is open.
@@ -48,6 +50,7 @@ private:
     QString layoutPath() const;
     void unloadDocument();
 
+    const DesignerProfile m_profile;
     ToolbarRegistry *m_atb;
     QMdiArea *m_mdiArea;
     QPointer<frm_Documento> m_document;

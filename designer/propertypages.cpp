@@ -30,7 +30,12 @@ PropertyPages &PropertyPages::installed()
 
 void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
 {
-    PropertyPages &pages = PropertyPages::installed();
+    PropertyPages::installed().ShowPropertyPages(parent, document, sType);
+}
+
+void PropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
+{
+    PropertyPages &pages = *this;
     if (sType == QLatin1String("Info")) {
         pages.showInfo(parent, document,
                        {document.ModuleTitle, document.ModuleAuthor, document.ModuleNotes});

@@ -16,6 +16,9 @@ class PropertyPages
 public:
     virtual ~PropertyPages() = default;
 
+    // Chooses the dialog for sType: the forms designer's switch; the labels designer has its own.
+    virtual void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType);
+
     // vValue: ModuleTitle, ModuleAuthor, ModuleNotes.
     virtual void showInfo(QWidget *parent, FormDocument &fForm, const QVariantList &vValue);
     // vValue: sheet width and height in whole millimetres, MarginTop, MarginLeft.

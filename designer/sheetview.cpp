@@ -60,7 +60,8 @@ void SheetView::paintElement(QPainter &painter, const Element &element, bool sel
     const QRectF area = elementRect(element);
     if (element.backStyle == 1)
         painter.fillRect(area, RuntimeColor::toQColor(element.backColor));
-    if (element.isText()) {
+    // Texts, and the labels designer's barcodes and counters, show their caption; guides have none.
+    if (!element.caption.isEmpty()) {
         QFont font(element.fontName);
         font.setPixelSize(std::max(1, int(std::lround(element.fontSize * 96.0 / 72.0))));
         font.setBold(element.fontBold);

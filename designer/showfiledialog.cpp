@@ -1,5 +1,6 @@
 #include "showfiledialog.h"
 
+#include "designerprofile.h"
 #include "formdocument.h"
 #include "formfile.h"
 #include "frm_documento.h"
@@ -28,9 +29,10 @@ void report(const FormFileError &error)
 
 void ShowFileDialog(mdi_Principale &owner, int iMode)
 {
+    const FileFormat &format = *owner.profile().file;
     FileChooserRequest request;
-    request.filter = QStringLiteral("Moduli (*.mxt)|*.mxt");
-    request.defaultExtension = QStringLiteral("mxt");
+    request.filter = format.filter;
+    request.defaultExtension = format.defaultExtension;
     request.fileName = frm_Documento::Caption;
     request.initialFolder = App::path();
     if (iMode == OpenMode)
@@ -46,13 +48,13 @@ void ShowFileDialog(mdi_Principale &owner, int iMode)
 
     FormFileError error;
     if (iMode == OpenMode) {
-        if (std::unique_ptr<FormDocument> document = OpenForm(*path, &error))
+        if (std::unique_ptr<FormDocument> document = OpenForm(*path, &error, format))
             owner.newDocument(document.release());
         else
             report(error);
         return;
     }
     // The window may have gone while the dialog was open.
-    if (frm_Documento *window = owner.activeDocument(); window && !SaveForm(window->document(), *path, &error))
+    if (frm_Documento *window = owner.activeDocument(); window && !SaveForm(window->document(), *path, &error, format))
         report(error);
 }

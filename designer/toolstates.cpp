@@ -48,22 +48,25 @@ const QString deleteTool = QStringLiteral("mnu_Elimina");
 
 } // namespace
 
-void SetNoDocumentMenuState(ToolbarRegistry &atb)
+void SetNoDocumentMenuState(ToolbarRegistry &atb, const QStringList &extraDocumentTools)
 {
     for (const QString &key : keys({"mnu_File", "mnu_Nuovo", "mnu_Apri", "mnu_Visualizza",
                                     "mnu_BarraDegliStrumenti"}))
         atb.setEnabled(key, true);
-    for (const QString &key : documentTools())
-        atb.setEnabled(key, false);
+    for (const QStringList *tools : {&documentTools(), &extraDocumentTools})
+        for (const QString &key : *tools)
+            atb.setEnabled(key, false);
     for (const FormatTool &tool : formatTools)
         atb.setEnabled(QString::fromUtf8(tool.key), false);
     atb.setEnabled(properties, false);
 }
 
-void UpdateSelectionMenus(ToolbarRegistry &atb, const Element &selected)
+void UpdateSelectionMenus(ToolbarRegistry &atb, const Element &selected,
+                          const QStringList &extraDocumentTools)
 {
-    for (const QString &key : documentTools())
-        atb.setEnabled(key, true);
+    for (const QStringList *tools : {&documentTools(), &extraDocumentTools})
+        for (const QString &key : *tools)
+            atb.setEnabled(key, true);
 
     const bool text = selected.isText();
     const bool nothing = selected.tag == ElementKind::Source;

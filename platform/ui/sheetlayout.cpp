@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-SheetLayout SheetLayout::forClient(QSize client)
+SheetLayout SheetLayout::forClient(QSize client, QSize sheetTwips)
 {
-    constexpr int sheetWidthTwips = SheetWidthPixels * TwipsPerPixel;
-    constexpr int sheetHeightTwips = SheetHeightPixels * TwipsPerPixel;
+    const int sheetWidthTwips = sheetTwips.width();
+    const int sheetHeightTwips = sheetTwips.height();
+    const auto pixels = [](int twips) { return int(std::nearbyint(double(twips) / TwipsPerPixel)); };
 
     SheetLayout layout;
     const int width = std::max(0, client.width() - ScrollBarThickness);
     const int height = std::max(0, client.height() - ScrollBarThickness);
     layout.viewport = QRect(0, 0, width, height);
-    layout.sheet = QRect(SheetMargin, SheetMargin, SheetWidthPixels, SheetHeightPixels);
+    layout.sheet = QRect(SheetMargin, SheetMargin, pixels(sheetWidthTwips), pixels(sheetHeightTwips));
     layout.shadow = layout.sheet.translated(ShadowOffset, ShadowOffset);
     layout.hBar = QRect(0, height, width, ScrollBarThickness);
     layout.vBar = QRect(width, 0, ScrollBarThickness, height);

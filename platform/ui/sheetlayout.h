@@ -27,7 +27,9 @@ struct SheetLayout
     int vMaximum = 0;
     int vStep = 0;
 
-    static SheetLayout forClient(QSize client);
+    // sheetTwips: the sheet's size, an A4 page unless a view says otherwise.
+    static SheetLayout forClient(QSize client, QSize sheetTwips = {SheetWidthPixels * TwipsPerPixel,
+                                                                   SheetHeightPixels * TwipsPerPixel});
 
     // The sheet's and the shadow's left (or top) for a scroll bar value in twips.
     static int sheetOffset(int twips);

@@ -49,6 +49,12 @@ void SheetViewport::setSheet(QWidget *sheet)
     layOut();
 }
 
+void SheetViewport::setSheetTwips(QSize twips)
+{
+    m_sheetTwips = twips;
+    layOut();
+}
+
 void SheetViewport::resizeEvent(QResizeEvent *)
 {
     layOut();
@@ -56,13 +62,21 @@ void SheetViewport::resizeEvent(QResizeEvent *)
 
 void SheetViewport::layOut()
 {
-    const SheetLayout layout = SheetLayout::forClient(size());
+    const SheetLayout layout = m_sheetTwips ? SheetLayout::forClient(size(), *m_sheetTwips)
+                                            : SheetLayout::forClient(size());
     m_viewport->hide();
     m_viewport->setGeometry(layout.viewport);
-    // The sheet returns to its unscrolled place; the scroll bars keep their values.
+    // An A4 sheet returns to its unscrolled place, a sheet of its own size stays where the
+    // scroll bars put it; the scroll bars keep their values.
+    QRect sheet = layout.sheet;
+    QRect shadow = layout.shadow;
+    if (m_sheetTwips) {
+        sheet.moveTo(SheetLayout::sheetOffset(m_hBar->value()), SheetLayout::sheetOffset(m_vBar->value()));
+        shadow.moveTo(SheetLayout::shadowOffset(m_hBar->value()), SheetLayout::shadowOffset(m_vBar->value()));
+    }
     if (m_sheet)
-        m_sheet->setGeometry(layout.sheet);
-    m_shadow->setGeometry(layout.shadow);
+        m_sheet->setGeometry(sheet);
+    m_shadow->setGeometry(shadow);
     m_hBar->setGeometry(layout.hBar);
     m_hBar->setRange(0, layout.hMaximum);
     m_hBar->setSingleStep(layout.hStep);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
+
+#include <optional>
 
 class QScrollBar;
 
@@ -14,6 +17,9 @@ public:
 
     // Puts `sheet` on the viewport, above the shadow; the viewport owns it.
     void setSheet(QWidget *sheet);
+    // Gives the sheet a size of its own, in twips, which it then keeps together with its place
+    // at every layout; the scroll ranges follow it. Until then the sheet is an A4 page.
+    void setSheetTwips(QSize twips);
 
     QWidget *pic_Contenitore() const { return m_viewport; }
     QWidget *pic_Foglio() const { return m_sheet; }
@@ -30,6 +36,7 @@ private:
     QWidget *m_viewport;
     QWidget *m_shadow;
     QWidget *m_sheet = nullptr;
+    std::optional<QSize> m_sheetTwips;
     QScrollBar *m_hBar;
     QScrollBar *m_vBar;
 };

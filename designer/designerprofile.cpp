@@ -1,0 +1,24 @@
+#include "designerprofile.h"
+
+#include "designercommands.h"
+#include "designerpropertypages.h"
+#include "documentlayout.h"
+#include "formfile.h"
+
+const DesignerProfile &DesignerProfile::forms()
+{
+    static const DesignerProfile profile{
+        .title = QStringLiteral("Quillet 2"),
+        .layoutFileName = QStringLiteral("QUILLET2.TB"),
+        .versionPrefix = QStringLiteral("Quillet - Versione "),
+        .tools = DesignerCommands::tools(),
+        .bands = DesignerCommands::bands(),
+        .findCommand = DesignerCommands::find,
+        .extraDocumentTools = {},
+        .propertyPages = &DesignerPropertyPages::instance(),
+        .file = &FormFile::forms(),
+        .minimumWindow = QSize(DocumentLayout::MinimumSize, DocumentLayout::MinimumSize),
+        .a4Sheet = true,
+    };
+    return profile;
+}

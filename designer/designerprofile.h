@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/toolbarspec.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+struct DesignerCommand;
+struct FileFormat;
+class PropertyPages;
+
+// What the designer's main window and document window take from the program they run in: the
+// forms designer's is forms(), the labels designer builds its own.
+struct DesignerProfile
+{
+    QString title;          // the main window's caption
+    QString layoutFileName; // the toolbar layout in the program folder
+    QString versionPrefix;  // the about box's product words
+    QList<ToolSpec> tools;
+    QList<BandSpec> bands;
+    // The command of a tool key, compared exactly; nothing for keys without one.
+    const DesignerCommand *(*findCommand)(const QString &key) = nullptr;
+    // The program's own tools that are usable only while a document is open.
+    QStringList extraDocumentTools;
+    PropertyPages *propertyPages = nullptr;
+    // The document file, its dialog and the document a new window starts with.
+    const FileFormat *file = nullptr;
+    // The document window: its smallest size, and whether every layout gives the sheet an A4
+    // page (otherwise the sheet keeps the document's size).
+    QSize minimumWindow;
+    bool a4Sheet = true;
+
+    static const DesignerProfile &forms();
+};

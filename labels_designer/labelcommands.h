@@ -1,0 +1,19 @@
+#pragma once
+
+#include "designer/designercommands.h"
+
+// The labels designer's tools, bands and commands: the forms designer's, with the article
+// fields, the barcode, the counter and the label dialog in place of the invoice fields.
+namespace LabelCommands {
+
+QList<ToolSpec> tools();
+QList<BandSpec> bands();
+
+// The command of a tool key, compared exactly; nothing for keys without one (among them the
+// forms designer's field inserts and "Testo").
+const DesignerCommand *find(const QString &key);
+
+// Usable only while a document is open, beside the forms designer's document tools.
+const QStringList &documentTools();
+
+} // namespace LabelCommands

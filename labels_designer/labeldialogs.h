@@ -1,0 +1,50 @@
+#pragma once
+
+#include "designer/boxdialog.h"
+#include "designer/element.h"
+#include "designer/frm_pagina.h"
+#include "designer/frm_testo.h"
+
+class PropertyTarget;
+
+// The labels designer's variants of the forms designer's dialogs.
+namespace LabelDialogs {
+
+// frm_Pagina with labels per row and per column and the sheet's margins; OK sends "PageSize".
+const PageDialogVariant &page();
+// frm_Testo with the font frame and italic box shown; OK sends the kind as the DataField.
+const TextDialogLayout &text();
+
+} // namespace LabelDialogs
+
+// The label dialog: label width and height in whole millimetres, horizontal and vertical
+// spacing. OK sends the size in twips and the spacings ("LabelSize").
+class frm_Etichetta : public frm_Pagina
+{
+    Q_OBJECT
+
+public:
+    static const PageDialogVariant &variant();
+
+    explicit frm_Etichetta(QWidget *parent = nullptr);
+};
+
+// The barcode dialog: a barcode's size and position. OK changes the barcode (operation 2) with
+// them and keeps its caption, colours and font.
+class frm_BarCode : public BoxDialog
+{
+    Q_OBJECT
+
+public:
+    static const BoxDialogLayout &layout();
+
+    explicit frm_BarCode(QWidget *parent = nullptr);
+
+    void InitForm(PropertyTarget &fForm, ElementRef cControl);
+
+private:
+    bool sendValues();
+
+    ElementRef m_cControl;
+    QString m_tag;
+};

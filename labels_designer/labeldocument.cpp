@@ -1,0 +1,82 @@
+#include "labeldocument.h"
+
+#include "designer/elementproperties.h"
+
+namespace {
+
+using ElementProperties::toInteger;
+
+struct Field
+{
+    const char *refusal;
+    int minimum;
+};
+
+// Four whole numbers of a group, or the refusal naming the first that does not convert.
+EditResult convert(const QVariantList &vValue, const Field (&fields)[4], std::int16_t (&values)[4])
+{
+    if (vValue.size() < 4)
+        return EditResult::refused(QStringLiteral("Le impostazioni dell'etichetta sono incomplete."));
+    for (int i = 0; i < 4; ++i) {
+        const auto integer = toInteger(vValue[i]);
+        if (!integer || *integer < fields[i].minimum)
+            return EditResult::refused(QString::fromUtf8(fields[i].refusal).arg(vValue[i].toString()));
+        values[i] = *integer;
+    }
+    return EditResult::done();
+}
+
+} // namespace
+
+LabelDocument::LabelDocument(QObject *parent)
+    : FormDocument(parent)
+{
+    setSheetSize(DesignWidthTwips, DesignHeightTwips);
+}
+
+std::optional<ElementArray> LabelDocument::arrayOf(const QString &tag) const
+{
+    if (tag == ElementKind::Counter)
+        return ElementArray::Campo; // a counter is handled exactly like a text
+    if (tag == ElementKind::BarCode)
+        return ElementArray::BarCode;
+    return FormDocument::arrayOf(tag);
+}
+
+EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantList &vValue)
+{
+    std::int16_t values[4] = {};
+    if (sType == QLatin1String("LabelSize")) {
+        static const Field fields[] = {
+            {"La larghezza dell'etichetta non è valida: \"%1\".", 1},
+            {"L'altezza dell'etichetta non è valida: \"%1\".", 1},
+            {"La spaziatura orizzontale non è valida: \"%1\".", -32768},
+            {"La spaziatura verticale non è valida: \"%1\".", -32768},
+        };
+        if (EditResult result = convert(vValue, fields, values); !result.ok)
+            return result;
+        LeftSpacing = values[2];
+        TopSpacing = values[3];
+        setSheetSize(values[0], values[1]);
+        return EditResult::done();
+    }
+    if (sType == QLatin1String("PageSize")) {
+        // Counts, margins and spacings drive nothing yet: any whole number is kept.
+        static const Field fields[] = {
+            {"Il numero di etichette per riga non è valido: \"%1\".", -32768},
+            {"Il numero di etichette per colonna non è valido: \"%1\".", -32768},
+            {"Il margine superiore non è valido: \"%1\".", -32768},
+            {"Il margine sinistro non è valido: \"%1\".", -32768},
+        };
+        if (EditResult result = convert(vValue, fields, values); !result.ok)
+            return result;
+        LabelsPerRow = values[0];
+        LabelsPerCol = values[1];
+        MarginTop = values[2];
+        MarginLeft = values[3];
+        return EditResult::done();
+    }
+    if (sType == QLatin1String("Info"))
+        return FormDocument::SetModProperties(sType, vValue);
+    return EditResult::done(); // no "Size" here
+}

@@ -1,0 +1,38 @@
+#include "labelsdesigner.h"
+
+#include "labelcommands.h"
+#include "labelfile.h"
+#include "labelpropertypages.h"
+
+#include "common/app.h"
+#include "common/programmodule.h"
+#include "designer/designerprofile.h"
+#include "designer/formfile.h"
+
+namespace LabelsDesigner {
+
+const DesignerProfile &profile()
+{
+    static const DesignerProfile profile{
+        .title = QStringLiteral("Stikka"),
+        .layoutFileName = QStringLiteral("STIKKAD.TB"),
+        .versionPrefix = QStringLiteral("Stikka - Versione "),
+        .tools = LabelCommands::tools(),
+        .bands = LabelCommands::bands(),
+        .findCommand = LabelCommands::find,
+        .extraDocumentTools = LabelCommands::documentTools(),
+        .propertyPages = &LabelPropertyPages::instance(),
+        .file = &LabelFile::format(),
+        .minimumWindow = QSize(40, 20),
+        .a4Sheet = false,
+    };
+    return profile;
+}
+
+void installModule()
+{
+    App::setTitle(profile().title);
+    Common::setModule(Common::labelsDesignerModule());
+}
+
+} // namespace LabelsDesigner

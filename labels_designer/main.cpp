@@ -1,0 +1,15 @@
+#include "labels_designer/labelsdesigner.h"
+
+#include "designer/mdi_principale.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Stikkad"));
+    LabelsDesigner::installModule();
+    mdi_Principale window(LabelsDesigner::profile());
+    window.show();
+    return application.exec();
+}
