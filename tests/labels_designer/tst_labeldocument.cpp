@@ -1,0 +1,211 @@
+#include "labels_designer/labeldocument.h"
+
+#include "designer/elementproperties.h"
+#include "designer/runtimecolor.h"
+
+#include <QtTest>
+
+using namespace ElementProperties;
+
+namespace {
+
+QVariantList element(const QString &tag, const QMap<int, QVariant> &values = {})
+{
+    QVariantList list = keepAll();
+    list[Tag] = tag;
+    list[Visible] = true;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        list[it.key()] = it.value();
+    return list;
+}
+
+// What "LabelSize" and "PageSize" may change.
+QVariantList sheet(const LabelDocument &d)
+{
+    return {d.sheetWidthTwips(), d.sheetHeightTwips(), d.LeftSpacing, d.TopSpacing,
+            d.LabelsPerRow, d.LabelsPerCol, d.MarginTop, d.MarginLeft};
+}
+
+} // namespace
+
+class TestLabelDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newLabel();
+    void labelSize_data();
+    void labelSize();
+    void pageSize_data();
+    void pageSize();
+    void otherGroupsChangeNothing();
+    void kindsAndArrays();
+    void textsKeepTheirFonts();
+    void barCodesTakeEverySlotAndStayBehind();
+    void guidesSpanTheLabel();
+};
+
+void TestLabelDocument::newLabel()
+{
+    LabelDocument d;
+    QCOMPARE(sheet(d), QVariantList({3315, 4455, 0, 0, 0, 0, 0, 0}));
+    const Element &barCode = d.lbl_BarCode().at(0);
+    QCOMPARE(barCode.caption, QString(" BarCode"));
+    QCOMPARE(barCode.backColor, RuntimeColor::InfoBackground);
+    QCOMPARE(barCode.foreColor, RuntimeColor::WindowText);
+}
+
+void TestLabelDocument::labelSize_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QVariantList>("expected"); // width, height, LeftSpacing, TopSpacing; empty: refused
+    // The label dialog sends millimetres times 56.7: 58 x 78 mm, and 70 mm.
+    QTest::newRow("58 x 78") << QVariantList{58 * 56.7, 78 * 56.7, "0", "0"} << QVariantList{3289, 4423, 0, 0};
+    QTest::newRow("70 mm") << QVariantList{70 * 56.7, 40 * 56.7, "3", "2"} << QVariantList{3969, 2268, 3, 2};
+    QTest::newRow("halves to even") << QVariantList{"3288,5", "4423.5", " 1 ", "2,5"} << QVariantList{3288, 4424, 1, 2};
+    QTest::newRow("empty spacing") << QVariantList{3969, 2268, "", "2"} << QVariantList{};
+    QTest::newRow("not a number") << QVariantList{"tre", 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("no width") << QVariantList{0, 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("past 16 bits") << QVariantList{578 * 56.7, 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("three values") << QVariantList{3969, 2268, "3"} << QVariantList{};
+}
+
+void TestLabelDocument::labelSize()
+{
+    QFETCH(QVariantList, values);
+    QFETCH(QVariantList, expected);
+    LabelDocument d;
+    d.SetModProperties("PageSize", {3, 8, 12, 5});
+    const QVariantList before = sheet(d);
+    const EditResult result = d.SetModProperties("LabelSize", values);
+    QCOMPARE(result.ok, !expected.isEmpty());
+    if (expected.isEmpty()) {
+        QVERIFY(!result.message.isEmpty());
+        QCOMPARE(sheet(d), before);
+        return;
+    }
+    QCOMPARE(sheet(d).mid(0, 4), expected);
+    QCOMPARE(sheet(d).mid(4), before.mid(4));
+}
+
+void TestLabelDocument::pageSize_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QVariantList>("expected"); // per row, per column, MarginTop, MarginLeft; empty: refused
+    QTest::newRow("3 by 8") << QVariantList{3, 8, 12, 5} << QVariantList{3, 8, 12, 5};
+    QTest::newRow("texts") << QVariantList{"3", " 8 ", "12", "5"} << QVariantList{3, 8, 12, 5};
+    QTest::newRow("zero and negative kept") << QVariantList{0, -1, -5, 0} << QVariantList{0, -1, -5, 0};
+    QTest::newRow("empty margin") << QVariantList{3, 8, "", 5} << QVariantList{};
+    QTest::newRow("overflow") << QVariantList{3, 40000, 12, 5} << QVariantList{};
+}
+
+void TestLabelDocument::pageSize()
+{
+    QFETCH(QVariantList, values);
+    QFETCH(QVariantList, expected);
+    LabelDocument d;
+    d.SetModProperties("LabelSize", {3969, 2268, 3, 2});
+    const QVariantList before = sheet(d);
+    const EditResult result = d.SetModProperties("PageSize", values);
+    QCOMPARE(result.ok, !expected.isEmpty());
+    QCOMPARE(sheet(d).mid(0, 4), before.mid(0, 4));
+    QCOMPARE(sheet(d).mid(4), expected.isEmpty() ? before.mid(4) : expected);
+}
+
+void TestLabelDocument::otherGroupsChangeNothing()
+{
+    LabelDocument d;
+    for (const char *group : {"Size", "labelsize", ""})
+        QVERIFY(d.SetModProperties(group, {11910, 16845, 10, 15}).ok);
+    QCOMPARE(sheet(d), QVariantList({3315, 4455, 0, 0, 0, 0, 0, 0}));
+    QVERIFY(d.SetModProperties("Info", {"Prezzi", "Io", "Note"}).ok);
+    QCOMPARE(d.ModuleTitle, QString("Prezzi"));
+}
+
+void TestLabelDocument::kindsAndArrays()
+{
+    LabelDocument d;
+    QCOMPARE(d.SetObjProperties(FormDocument::Create, element("dbBarCode")).element,
+             (ElementRef{ElementArray::BarCode, 1}));
+    QCOMPARE(d.SetObjProperties(FormDocument::Create, element("dbLabel")).element,
+             (ElementRef{ElementArray::Campo, 1}));
+    // A counter is a text: the next free index of lbl_Campo, in front of the barcode.
+    QCOMPARE(d.SetObjProperties(FormDocument::Create, element("dbCounter", {{Caption, "Contatore"}})).element,
+             (ElementRef{ElementArray::Campo, 2}));
+    QCOMPARE(d.zOrder().front(), (ElementRef{ElementArray::BarCode, 1}));
+    QCOMPARE(d.zOrder().back(), (ElementRef{ElementArray::Campo, 2}));
+    QVERIFY(!d.SetObjProperties(FormDocument::Create, element("dbbarcode")).ok);
+    QCOMPARE(d.zOrder().size(), std::size_t(3));
+
+    // The forms designer holds neither kind.
+    FormDocument form;
+    QVERIFY(!form.SetObjProperties(FormDocument::Create, element("dbBarCode")).ok);
+    QVERIFY(!form.SetObjProperties(FormDocument::Create, element("dbCounter")).ok);
+    QVERIFY(form.zOrder().empty());
+}
+
+void TestLabelDocument::textsKeepTheirFonts()
+{
+    LabelDocument d;
+    for (const char *kind : {"dbLabel", "txtLabel", "dbCounter"}) {
+        const EditResult result = d.SetObjProperties(
+            FormDocument::Create,
+            element(kind, {{Caption, "Prezzo"}, {FontName, "Arial"}, {FontItalic, 1}, {FontSize, "10"}}));
+        QVERIFY2(result.ok, kind);
+        const Element &e = d.element(result.element);
+        QCOMPARE(e.fontName, QString("Arial"));
+        QVERIFY(e.fontItalic);
+        QCOMPARE(e.fontSize, 9.75); // 10 points are 13 pixels
+    }
+    // A size that is no number changes nothing.
+    QVariantList change = element("dbLabel", {{Index, 1}, {FontSize, "grande"}, {Caption, "Altro"}});
+    QVERIFY(!d.SetObjProperties(FormDocument::Change, change).ok);
+    QCOMPARE(d.lbl_Campo().at(1).caption, QString("Prezzo"));
+}
+
+void TestLabelDocument::barCodesTakeEverySlotAndStayBehind()
+{
+    LabelDocument d;
+    d.SetObjProperties(FormDocument::Create, element("dbLabel", {{Caption, "Articolo - Codice"}}));
+    const QVariantList list = {1, 255, 1, "Articolo - BarCode", "BarCode", "Arial", true, true, 12,
+                               false, true, 65280, 15, 7, 5, KeepMarker, "dbBarCode", "Codice a barre",
+                               20, true, 40};
+    const EditResult result = d.SetObjProperties(FormDocument::Create, list);
+    QVERIFY(result.ok);
+    QCOMPARE(result.element, (ElementRef{ElementArray::BarCode, 1})); // Index 7 is not applied
+    const Element &e = d.lbl_BarCode().at(1);
+    QCOMPARE(QVariantList({e.alignment, e.backColor, e.backStyle, e.caption, e.dataField, e.fontName,
+                           e.fontBold, e.fontItalic, e.fontSize, e.fontUnderline, e.foreColor, e.height,
+                           e.left, e.toolTipText, e.top, e.width}),
+             QVariantList({1, 255, 1, "Articolo - BarCode", "BarCode", "Arial", true, true, 12.0, true,
+                           65280, 15.0, 5.0, "Codice a barre", 20.0, 40.0}));
+    QCOMPARE(d.zOrder().front(), result.element);
+
+    // A change keeps what it is not sent and sends the barcode back behind the texts.
+    d.bringToFront(result.element);
+    QVariantList resize = keepAll();
+    resize[Index] = 1;
+    resize[Tag] = "dbBarCode";
+    resize[Width] = "30";
+    QVERIFY(d.SetObjProperties(FormDocument::Change, resize).ok);
+    QCOMPARE(d.lbl_BarCode().at(1).width, 30.0);
+    QCOMPARE(d.lbl_BarCode().at(1).caption, QString("Articolo - BarCode"));
+    QCOMPARE(d.zOrder().front(), result.element);
+}
+
+void TestLabelDocument::guidesSpanTheLabel()
+{
+    LabelDocument d;
+    d.SetModProperties("LabelSize", {3969, 2268, 0, 0});
+    d.SetObjProperties(FormDocument::Create, element("hGuide", {{Top, 35}, {Left, 50}}));
+    d.SetObjProperties(FormDocument::Create, element("vGuide", {{Left, 60}}));
+    QCOMPARE(d.lbl_hGuide().at(1).width, 3969.0);
+    QCOMPARE(d.lbl_hGuide().at(1).left, 0.0);
+    QCOMPARE(d.lbl_vGuide().at(1).height, 2268.0);
+    // A guide keeps its length when the label changes size.
+    d.SetModProperties("LabelSize", {3315, 4455, 0, 0});
+    QCOMPARE(d.lbl_hGuide().at(1).width, 3969.0);
+}
+
+QTEST_MAIN(TestLabelDocument)
+#include "tst_labeldocument.moc"
