@@ -71,6 +71,8 @@ QStringList write(const FormDocument &document, const FileFormat &format = forms
 
 // Reads the lines into `document`, which should be new. False, with the reason in `error`,
 // when a header number or an element does not convert; `document` is then only half read.
+// Such an element refuses the whole file rather than being passed over: a form opened without
+// it and saved again would lose it for good.
 bool read(const QStringList &lines, FormDocument &document, FormFileError *error = nullptr,
           const FileFormat &format = forms());
 
