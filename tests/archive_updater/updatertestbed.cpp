@@ -73,32 +73,15 @@ int formatMarker(const QString &path)
 
 UpdaterTestBed::UpdaterTestBed()
 {
-    m_valid = m_folder.isValid() && QDir(m_folder.path()).mkdir(QStringLiteral("negozio"))
-        && QFile::copy(QStringLiteral(KELVO07_TEMPLATE), QDir(m_folder.path()).filePath(QStringLiteral("KELVO07.EMP")));
-    App::setPath(m_folder.path());
+    m_valid = OperationTestBed::isValid() && QDir(folder()).mkdir(QStringLiteral("negozio"))
+        && QFile::copy(QStringLiteral(KELVO07_TEMPLATE), filePath(QStringLiteral("KELVO07.EMP")));
     App::setTitle(QStringLiteral("Kelvo07"));
     Common::setModule(kelvo07Module());
 }
 
-UpdaterTestBed::~UpdaterTestBed()
-{
-    Common::setModule(Common::formsDesignerModule());
-    App::setPath(QString());
-}
-
-bool UpdaterTestBed::isValid() const
-{
-    return m_valid;
-}
-
-QString UpdaterTestBed::programFolder() const
-{
-    return m_folder.path();
-}
-
 QString UpdaterTestBed::shopFolder() const
 {
-    return QDir(m_folder.path()).filePath(QStringLiteral("negozio"));
+    return filePath(QStringLiteral("negozio"));
 }
 
 QString UpdaterTestBed::shopFile(const QString &name) const
@@ -109,12 +92,4 @@ QString UpdaterTestBed::shopFile(const QString &name) const
 QStringList UpdaterTestBed::shopFiles() const
 {
     return QDir(shopFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-QStringList UpdaterTestBed::messages() const
-{
-    QStringList shown;
-    for (const FakeMessageBox::Call &call : ui.messageBox.calls)
-        shown.append(call.title + QLatin1String(": ") + call.text);
-    return shown;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/ui/fakeuiservices.h"
+#include "operationtestbed.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariantList>
 
 // Old shop archives for the updater: the archive manager's test archive, which holds 35 of the
@@ -30,27 +29,21 @@ int formatMarker(const QString &path);
 
 } // namespace OldShopArchive
 
-// A program folder holding the built template, a shop folder beside it for the archives, faked
-// dialogs and Kelvo07's module, for as long as it lives.
-class UpdaterTestBed
+// The archive manager's test bed (a program folder of its own, faked dialogs, the messages
+// shown) made Kelvo07's: the built template in the program folder, a shop folder beside it for
+// the archives, and Kelvo07's module.
+class UpdaterTestBed : public OperationTestBed
 {
 public:
     UpdaterTestBed();
-    ~UpdaterTestBed();
 
-    bool isValid() const;
-    QString programFolder() const;
+    bool isValid() const { return m_valid; }
+    QString programFolder() const { return folder(); }
     QString shopFolder() const;
     QString shopFile(const QString &name) const;
-
     // The files in the shop folder, sorted.
     QStringList shopFiles() const;
-    // The message boxes shown so far, as "title: text".
-    QStringList messages() const;
-
-    FakeUiServices ui;
 
 private:
-    QTemporaryDir m_folder;
     bool m_valid = false;
 };
