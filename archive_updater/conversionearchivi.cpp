@@ -25,12 +25,15 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The fields of a table of the connection's own file, in their order; empty on a failure.
 QStringList fieldNames(const Database &database, const QString &table, DbError *error)
 {
     QList<QVariantList> rows;
-    if (!database.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}, &rows,
-                        error))
+    if (!database.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') ORDER BY cid"), {table},
+                        &rows, error))
         return {};
+    if (rows.isEmpty())
+        dbFail(error, DbErrorNumber::TableNotFound, table);
     QStringList names;
     for (const QVariantList &row : rows)
         names.append(row.value(0).toString());
