@@ -4,6 +4,7 @@
 #include "print_engine/qpengine.h"
 
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -102,6 +103,7 @@ private slots:
     void amountsAlignOnTheRight();
     void noCopiesNoFileAndTheWindowSaysSo();
     void missingFormLeavesNoFile();
+    void noPrinterIsAnError();
     void hostPrintsToPdf();
 
 private:
@@ -248,6 +250,23 @@ void TestPrintRunPdf::missingFormLeavesNoFile()
     QCOMPARE(result.number, 53);
     QVERIFY(result.text.contains(QStringLiteral("manca.mxt")));
     QCOMPARE(filesLeft(), QStringList());
+}
+
+// Without a PDF file the job goes to the default printer; none at all fails the Start.
+void TestPrintRunPdf::noPrinterIsAnError()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    QVERIFY(makeDatabase(m_database, codeLines(1)));
+    QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+    QPEngine engine;
+    engine.SetDatabasePath(m_database);
+    engine.SetModuleFile(m_form);
+    engine.setUnattended(true);
+    const EngineResult result = engine.Start();
+    QCOMPARE(result.number, 482);
+    QVERIFY2(result.text.contains(QStringLiteral("Nessuna stampante predefinita")),
+             qPrintable(result.text));
 }
 
 void TestPrintRunPdf::hostPrintsToPdf()
