@@ -2,6 +2,7 @@
 
 #include "platform/ui/modalanswerer.h"
 #include "print_engine/qpengine.h"
+#include "tests/platform/print/pdfwords.h"
 
 #include <QLabel>
 #include <QPrinterInfo>
@@ -9,77 +10,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace PdfWords;
 using namespace PrintJobFixture;
 
 namespace {
-
-constexpr qreal PointsPerMm = 72 / 25.4;
-constexpr qreal Tolerance = 0.2 * PointsPerMm;
-
-// A word of a PDF as pdftotext -bbox places it, in points from the page's top-left corner.
-struct Word
-{
-    int page = 0;
-    QString text;
-    qreal xMin = 0;
-    qreal yMin = 0;
-    qreal xMax = 0;
-};
-
-bool havePoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    const QRegularExpressionMatch match = pages.match(output(QStringLiteral("pdfinfo"), {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QList<Word> words(const QString &pdf)
-{
-    QList<Word> found;
-    QXmlStreamReader xml(output(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}));
-    int page = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"page") {
-            ++page;
-        } else if (xml.name() == u"word") {
-            const QXmlStreamAttributes a = xml.attributes();
-            Word word{page, {}, a.value("xMin").toDouble(), a.value("yMin").toDouble(),
-                      a.value("xMax").toDouble()};
-            word.text = xml.readElementText();
-            found.append(word);
-        }
-    }
-    return found;
-}
-
-QList<Word> wordsOf(const QList<Word> &all, const QString &text)
-{
-    QList<Word> found;
-    for (const Word &word : all) {
-        if (word.text == text)
-            found.append(word);
-    }
-    return found;
-}
 
 bool near(qreal points, qreal mm)
 {
@@ -162,22 +98,22 @@ void TestPrintRunPdf::sampleInvoiceTwoCopies()
     QVERIFY2(result.isOk(), qPrintable(result.text));
 
     QCOMPARE(pageCount(m_pdf), 4);
-    const QList<Word> all = words(m_pdf);
+    const QList<PdfWord> all = pdfWords(m_pdf);
     // "Documento - Pagina" prints " 1/ 2": its first word tells the page of the copy.
     QStringList pageNumbers;
-    for (const Word &word : all) {
+    for (const PdfWord &word : all) {
         if (word.text.endsWith(u'/'))
             pageNumbers << word.text;
     }
     QCOMPARE(pageNumbers, (QStringList{"1/", "2/", "1/", "2/"}));
 
     QList<int> totalsPages;
-    for (const Word &word : wordsOf(all, QStringLiteral("1.006,17")))
+    for (const PdfWord &word : wordsOf(all, QStringLiteral("1.006,17")))
         totalsPages << word.page;
     QCOMPARE(totalsPages, (QList<int>{2, 4}));
 
     // Line 31 opens page 2 where the "Dettagli - Codice" field lies: 10 mm, 86 mm.
-    const QList<Word> code = wordsOf(all, QStringLiteral("TOV031"));
+    const QList<PdfWord> code = wordsOf(all, QStringLiteral("TOV031"));
     QCOMPARE(code.size(), 2);
     QCOMPARE(code.first().page, 2);
     QVERIFY2(near(code.first().xMin, 10) && near(code.first().yMin, 86),
@@ -202,7 +138,7 @@ void TestPrintRunPdf::fieldAtItsMillimetres()
     QVERIFY(writeForm(m_form, {field("Documento - Numero", 20, 30)}, margin, margin));
     QVERIFY(start(1, m_form).isOk());
 
-    const QList<Word> number = wordsOf(words(m_pdf), QStringLiteral("128"));
+    const QList<PdfWord> number = wordsOf(pdfWords(m_pdf), QStringLiteral("128"));
     QCOMPARE(number.size(), 1);
     QVERIFY2(near(number.first().xMin, xMm), qPrintable(QString::number(number.first().xMin)));
     QVERIFY2(near(number.first().yMin, yMm), qPrintable(QString::number(number.first().yMin)));
@@ -215,9 +151,9 @@ void TestPrintRunPdf::amountsAlignOnTheRight()
     QVERIFY(writeForm(m_form, {field("Dettagli - Totale", 100, 50)}));
     QVERIFY(start(1, m_form).isOk());
 
-    const QList<Word> all = words(m_pdf);
-    const QList<Word> large = wordsOf(all, QStringLiteral("1.234,50"));
-    const QList<Word> small = wordsOf(all, QStringLiteral("12"));
+    const QList<PdfWord> all = pdfWords(m_pdf);
+    const QList<PdfWord> large = wordsOf(all, QStringLiteral("1.234,50"));
+    const QList<PdfWord> small = wordsOf(all, QStringLiteral("12"));
     QCOMPARE(large.size(), 1);
     QCOMPARE(small.size(), 1);
     // Thirteen characters of 0.6 em at 8 pt from 100 mm: the right edge at 122.01 mm.

@@ -1,81 +1,21 @@
 #include "platform/print/pagepainter.h"
 #include "platform/print/printerpagesink.h"
 #include "platform/print/recordingpagesink.h"
+#include "tests/platform/print/pdfwords.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
+
+using namespace PdfWords;
 
 namespace {
 
-constexpr qreal PointsPerMm = 72 / 25.4;
-constexpr qreal Tolerance = 0.2 * PointsPerMm; // 0.2 mm on paper, in points
-
 const PrintFont CourierNew8{QStringLiteral("Courier New"), 8, false, false, false, false};
-
-// A word as pdftotext -bbox places it, in points from the page's top-left corner.
-struct PdfWord
-{
-    int page = 0;
-    QString text;
-    qreal xMin = 0;
-    qreal yMin = 0;
-    qreal xMax = 0;
-};
-
-bool havePoppler()
-{
-    for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-            return false;
-    }
-    return true;
-}
-
-QString runTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QList<PdfWord> pdfWords(const QString &pdf)
-{
-    QList<PdfWord> words;
-    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}));
-    int page = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("page")) {
-            ++page;
-        } else if (xml.name() == QLatin1String("word")) {
-            const QXmlStreamAttributes a = xml.attributes();
-            PdfWord word{page, {}, a.value("xMin").toDouble(), a.value("yMin").toDouble(),
-                         a.value("xMax").toDouble()};
-            word.text = xml.readElementText();
-            words.append(word);
-        }
-    }
-    return words;
-}
-
-PdfWord findWord(const QList<PdfWord> &words, const QString &text)
-{
-    for (const PdfWord &word : words) {
-        if (word.text == text)
-            return word;
-    }
-    return {};
-}
 
 QStringList filesIn(const QString &folder)
 {
