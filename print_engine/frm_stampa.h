@@ -26,8 +26,8 @@ public:
     ~frm_Stampa() override;
 
     // Prints iCopies copies of the document in the print-data database through the form
-    // sModuleFile. A form or data that cannot be read, or a printer that fails, ends the job
-    // with nothing printed and gives the error; the window then says why (see hasReport()).
+    // sModuleFile. Any failure ends the job with nothing printed and gives the error; when the
+    // form or the data could not be read, the window also says why (see hasReport()).
     EngineResult InitForm(const QString &sDatabasePath, const QString &sModuleFile,
                           const QString &sWindowTitle, qint16 iCopies);
 
