@@ -1,0 +1,324 @@
+#include "labelstestsupport.h"
+
+#include "labels_designer/labeldialogs.h"
+#include "labels_designer/labelfile.h"
+
+#include "designer/elementproperties.h"
+#include "designer/formfile.h"
+#include "designer/propertytarget.h"
+#include "designer/runtimecolor.h"
+#include "designer/sheetview.h"
+#include "designer/valuebox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+using namespace ElementProperties;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList boxTexts(const std::vector<ValueBox *> &boxes)
+{
+    QStringList texts;
+    for (ValueBox *box : boxes)
+        texts << box->text();
+    return texts;
+}
+
+QList<int> rooms(const std::vector<ValueBox *> &boxes)
+{
+    QList<int> lengths;
+    for (ValueBox *box : boxes)
+        lengths << box->room();
+    return lengths;
+}
+
+QStringList captions(const std::vector<QLabel *> &labels)
+{
+    QStringList texts;
+    for (QLabel *label : labels)
+        texts << label->text();
+    return texts;
+}
+
+void retype(ValueBox *box, const QString &text)
+{
+    box->editor()->setFocus();
+    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box->editor(), text);
+}
+
+// Holds the barcode the dialog edits and records what it sends back.
+class RecordingTarget : public PropertyTarget
+{
+public:
+    Element edited;
+    QList<QVariantList> sent;
+
+    const Element &element(ElementRef) const override { return edited; }
+    EditResult SetObjProperties(int, const QVariantList &vValue) override
+    {
+        sent << vValue;
+        return EditResult::done();
+    }
+    EditResult SetModProperties(const QString &, const QVariantList &) override
+    {
+        return EditResult::done();
+    }
+};
+
+} // namespace
+
+// The dialogs as the labels designer opens them, on a new label.
+class TestLabelDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { run.reset(); }
+
+    void labelDialogShowsWhatItSets();
+    void pageDialogSetsCountsAndMargins();
+    void wrongValuesKeepTheDialogOpen_data();
+    void wrongValuesKeepTheDialogOpen();
+    void barCodeDialogSendsItsGeometry();
+    void barCodeDialogResizesTheBarCode();
+    void textDialogKeepsTheKeyAndAppliesTheFont();
+    void fontSizeOffTheListSurvivesOk();
+    void windowFollowsTheLabel();
+
+private:
+    std::unique_ptr<LabelsRun> run;
+};
+
+void TestLabelDialogs::init()
+{
+    run = std::make_unique<LabelsRun>();
+    run->click(u"mnu_Nuovo"_s);
+    QVERIFY(run->document());
+}
+
+void TestLabelDialogs::labelDialogShowsWhatItSets()
+{
+    QStringList shown;
+    QVERIFY(run->answer<frm_Etichetta>(u"mnu_Etichetta"_s, [&](frm_Etichetta &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+        QCOMPARE(captions(dialog.lbl_Campo),
+                 QStringList({"&Larghezza", "&Altezza", "O&rizzontale", "&Verticale"}));
+        QCOMPARE(dialog.fra_Contenitore[1]->title(), u"Spaziatura"_s);
+        QCOMPARE(rooms(dialog.txt_Campo), QList<int>({3, 3, 2, 2}));
+        dialog.cmd_Comando[0]->click();
+    }));
+    QCOMPARE(shown, QStringList({"58", "78", "0", "0"}));
+    QCOMPARE(run->label().sheetWidthTwips(), 3289);
+    QCOMPARE(run->label().sheetHeightTwips(), 4423);
+
+    QVERIFY(run->answer<frm_Etichetta>(u"mnu_Etichetta"_s, [&](frm_Etichetta &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+        retype(dialog.txt_Campo[0], u"70"_s);
+        retype(dialog.txt_Campo[2], u"3"_s);
+        retype(dialog.txt_Campo[3], u"2"_s);
+        dialog.cmd_Comando[0]->click();
+    }));
+    QCOMPARE(shown, QStringList({"58", "78", "0", "0"}));
+    QCOMPARE(run->label().sheetWidthTwips(), 3969);
+    const QStringList lines = FormFile::write(run->label(), LabelFile::format());
+    QCOMPARE(lines.mid(12, 4), QStringList({u"Label Width      :  3969 "_s, u"Label Height     :  4423 "_s,
+                                            u"Top Spacing      :  2 "_s, u"Left Spacing     :  3 "_s}));
+
+    QVERIFY(run->answer<frm_Etichetta>(u"mnu_Etichetta"_s, [&](frm_Etichetta &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+    }));
+    QCOMPARE(shown, QStringList({"70", "78", "3", "2"}));
+}
+
+void TestLabelDialogs::pageDialogSetsCountsAndMargins()
+{
+    QStringList shown;
+    QVERIFY(run->answer<frm_Pagina>(u"mnu_Pagina"_s, [&](frm_Pagina &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+        QCOMPARE(dialog.windowTitle(), u"Pagina"_s);
+        QCOMPARE(captions(dialog.lbl_Campo),
+                 QStringList({"O&rizzontale", "&Verticale", "&Superiore", "S&inistro"}));
+        QCOMPARE(dialog.fra_Contenitore[0]->title(), u"Etichette per pagina"_s);
+        QCOMPARE(rooms(dialog.txt_Campo), QList<int>({1, 2, 2, 2}));
+        retype(dialog.txt_Campo[0], u"3"_s);
+        retype(dialog.txt_Campo[1], u"8"_s);
+        retype(dialog.txt_Campo[2], u"12"_s);
+        retype(dialog.txt_Campo[3], u"5"_s);
+        dialog.cmd_Comando[0]->click();
+    }));
+    QCOMPARE(shown, QStringList({"0", "0", "0", "0"}));
+    const LabelDocument &label = run->label();
+    QCOMPARE(QList<int>({label.LabelsPerRow, label.LabelsPerCol, label.MarginTop, label.MarginLeft}),
+             QList<int>({3, 8, 12, 5}));
+    QCOMPARE(label.sheetWidthTwips(), LabelDocument::DesignWidthTwips);
+    const QStringList lines = FormFile::write(label, LabelFile::format());
+    QCOMPARE(lines.mid(10, 2), QStringList({u"Margin Top       :  12 "_s, u"Margin Left      :  5 "_s}));
+
+    QVERIFY(run->answer<frm_Pagina>(u"mnu_Pagina"_s, [&](frm_Pagina &dialog) {
+        shown = boxTexts(dialog.txt_Campo);
+    }));
+    QCOMPARE(shown, QStringList({"3", "8", "12", "5"}));
+}
+
+void TestLabelDialogs::wrongValuesKeepTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("label width not a number") << "mnu_Etichetta" << 0 << "abc";
+    QTest::newRow("label of 578 mm") << "mnu_Etichetta" << 1 << "578";
+    QTest::newRow("empty spacing") << "mnu_Etichetta" << 3 << "";
+    QTest::newRow("count not a number") << "mnu_Pagina" << 0 << "x";
+    QTest::newRow("empty margin") << "mnu_Pagina" << 2 << "";
+}
+
+void TestLabelDialogs::wrongValuesKeepTheDialogOpen()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    const auto before = [this] {
+        const LabelDocument &l = run->label();
+        return QList<int>({l.sheetWidthTwips(), l.sheetHeightTwips(), l.LeftSpacing, l.TopSpacing,
+                           l.LabelsPerRow, l.LabelsPerCol, l.MarginTop, l.MarginLeft});
+    };
+    const QList<int> unchanged = before();
+    bool stayedOpen = false;
+    const auto handle = [&](BoxDialog &dialog) {
+        retype(dialog.txt_Campo[box], text);
+        if (text.isEmpty())
+            dialog.txt_Campo[box]->setText(QString());
+        dialog.cmd_Comando[0]->click();
+        stayedOpen = dialog.isVisible();
+    };
+    if (tool == u"mnu_Etichetta"_s)
+        QVERIFY(run->answer<frm_Etichetta>(tool, handle));
+    else
+        QVERIFY(run->answer<frm_Pagina>(tool, handle));
+    QVERIFY(stayedOpen);
+    QCOMPARE(run->ui.messageBox.calls.size(), 1);
+    QCOMPARE(before(), unchanged);
+}
+
+void TestLabelDialogs::barCodeDialogSendsItsGeometry()
+{
+    RecordingTarget target;
+    target.edited.tag = u"dbBarCode"_s;
+    target.edited.width = 19;
+    target.edited.height = 12;
+    target.edited.left = 7;
+    target.edited.top = 3;
+    frm_BarCode dialog;
+    dialog.InitForm(target, ElementRef{ElementArray::BarCode, 4});
+    QCOMPARE(dialog.windowTitle(), u"BarCode"_s);
+    QCOMPARE(boxTexts(dialog.txt_Campo), QStringList({"19", "12", "7", "3"}));
+    QCOMPARE(rooms(dialog.txt_Campo), QList<int>({3, 3, 2, 2}));
+    retype(dialog.txt_Campo[0], u"40"_s);
+    retype(dialog.txt_Campo[1], u"15"_s);
+    dialog.cmd_Comando[0]->click();
+
+    QVariantList expected = keepAll();
+    expected[DataField] = u"dbBarCode"_s;
+    expected[Height] = u"15"_s;
+    expected[Index] = 4;
+    expected[Left] = u"7"_s;
+    expected[Tag] = u"dbBarCode"_s;
+    expected[Top] = u"3"_s;
+    expected[Width] = u"40"_s;
+    QCOMPARE(target.sent, QList<QVariantList>({expected}));
+}
+
+void TestLabelDialogs::barCodeDialogResizesTheBarCode()
+{
+    run->click(u"mnu_ArticoloBarCode"_s);
+    run->document()->DragOn({ElementArray::BarCode, 1}, 0, 0);
+    QVERIFY(run->answer<frm_BarCode>(u"mnu_Proprietà"_s, [&](frm_BarCode &dialog) {
+        retype(dialog.txt_Campo[0], u"40"_s);
+        retype(dialog.txt_Campo[1], u"15"_s);
+        dialog.cmd_Comando[0]->click();
+    }));
+    const Element &e = run->label().lbl_BarCode().at(1);
+    QCOMPARE(QVariantList({e.width, e.height, e.left, e.top}), QVariantList({40.0, 15.0, 0.0, 0.0}));
+    QCOMPARE(e.caption, u"Articolo - BarCode"_s);
+    QCOMPARE(e.backColor, RuntimeColor::InfoBackground);
+    QCOMPARE(e.backStyle, 1);
+    QCOMPARE(e.dataField, u"dbBarCode"_s);
+}
+
+void TestLabelDialogs::textDialogKeepsTheKeyAndAppliesTheFont()
+{
+    run->click(u"mnu_ArticoloDescrizione"_s);
+    run->document()->DragOn({ElementArray::Campo, 1}, 0, 0);
+    QVERIFY(run->answer<frm_Testo>(u"mnu_Proprietà"_s, [&](frm_Testo &dialog) {
+        QVERIFY(dialog.fra_Contenitore[1]->isVisible()); // "C&arattere"
+        QVERIFY(dialog.chk_Campo[1]->isVisible());       // "&Corsivo"
+        QVERIFY(!dialog.lst_Campo->isEnabled());
+        QVERIFY(!dialog.chk_Campo[3]->isEnabled());
+        QVERIFY(!dialog.txt_Campo[2]->isEnabled());
+        dialog.cmb_Campo[1]->setCurrentText(u"12"_s);
+        dialog.chk_Campo[1]->setChecked(true);
+        dialog.cmd_Comando[0]->click();
+    }));
+    const Element &e = run->label().lbl_Campo().at(1);
+    QCOMPARE(e.dataField, u"dbLabel"_s);
+    QCOMPARE(e.caption, u"Articolo - Descrizione"_s);
+    QCOMPARE(e.toolTipText, u"Articolo - Descrizione"_s);
+    QCOMPARE(e.fontSize, 12.0);
+    QVERIFY(e.fontItalic);
+    QCOMPARE(e.fontName, FormDocument::DocumentFontName);
+}
+
+void TestLabelDialogs::fontSizeOffTheListSurvivesOk()
+{
+    QVariantList text = keepAll();
+    text[Caption] = u"Saldi"_s;
+    text[FontName] = u"Arial"_s;
+    text[FontSize] = 9;
+    text[Tag] = u"txtLabel"_s;
+    text[Visible] = true;
+    QVERIFY(run->document()->SetObjProperties(FormDocument::Create, text).ok);
+    run->document()->DragOn({ElementArray::Campo, 1}, 0, 0);
+    QString shown;
+    QVERIFY(run->answer<frm_Testo>(u"mnu_Proprietà"_s, [&](frm_Testo &dialog) {
+        shown = dialog.cmb_Campo[1]->currentText();
+        dialog.cmd_Comando[0]->click();
+    }));
+    // OK without changes gives the size back, not the list's first one.
+    QCOMPARE(shown, u"9"_s);
+    QCOMPARE(run->label().lbl_Campo().at(1).fontSize, 9.0);
+    QCOMPARE(run->label().lbl_Campo().at(1).fontName, u"Arial"_s);
+}
+
+void TestLabelDialogs::windowFollowsTheLabel()
+{
+    frm_Documento *window = run->document();
+    window->parentWidget()->showNormal();
+    window->resize(30, 10);
+    QCOMPARE(window->size(), QSize(40, 20));
+    window->resize(400, 300);
+    QCOMPARE(window->h_ScrollBar()->maximum(), 3315);
+    QCOMPARE(window->pic_Foglio()->size(), QSize(221, 297));
+    run->label().SetModProperties(u"LabelSize"_s, {3969, 2268, 0, 0});
+    QCOMPARE(window->h_ScrollBar()->maximum(), 3969);
+    QCOMPARE(window->v_ScrollBar()->maximum(), 2268);
+    QCOMPARE(window->pic_Foglio()->size(), window->pic_Ombra()->size());
+    QCOMPARE(window->pic_Foglio()->size(), QSize(265, 151));
+    // Scrolled, the sheet keeps its place through a resize.
+    window->h_ScrollBar()->setValue(1500);
+    const QPoint scrolled = window->pic_Foglio()->pos();
+    QCOMPARE(scrolled.x(), 10 - 100);
+    window->resize(500, 350);
+    QCOMPARE(window->pic_Foglio()->pos(), scrolled);
+}
+
+QTEST_MAIN(TestLabelDialogs)
+#include "tst_labeldialogs.moc"
