@@ -14,23 +14,18 @@
 #include <cstdint>
 #include <iterator>
 
-namespace FormFile {
+namespace {
+
+using namespace ElementProperties;
+using RuntimeNumber::printBool;
+using RuntimeNumber::printLong;
+using RuntimeNumber::printSingle;
 
 // A line break inside a value would start a line of its own and shift every line after it.
 QString oneLine(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
 }
-
-} // namespace FormFile
-
-namespace {
-
-using namespace ElementProperties;
-using FormFile::oneLine;
-using RuntimeNumber::printBool;
-using RuntimeNumber::printLong;
-using RuntimeNumber::printSingle;
 
 using D = const FormDocument &;
 

@@ -61,9 +61,6 @@ constexpr int BlockLineCount = 22;
 // The forms designer's file.
 const FileFormat &forms();
 
-// A text value on one line: each line break becomes one blank.
-QString oneLine(QString text);
-
 // The lines of the file, without line ends: texts, horizontal guides, vertical guides, each
 // array by ascending index; templates are never written. A line break inside a text becomes
 // one blank, so that no value can shift the lines after it.

@@ -2,15 +2,14 @@
 
 #include "labeldocument.h"
 
-#include "common/app.h"
 #include "designer/formfile.h"
 #include "platform/text/runtimenumber.h"
 
-#include <iterator>
+#include <algorithm>
+#include <array>
 
 namespace {
 
-using FormFile::oneLine;
 using RuntimeNumber::printLong;
 using RuntimeNumber::printSingle;
 using D = const FormDocument &;
@@ -25,30 +24,23 @@ const auto field = static_cast<std::int16_t FormDocument::*>(Member);
 // A sheet needs at least one label each way.
 QString count(std::int16_t value) { return printLong(value == 0 ? 1 : value); }
 
-const HeaderLine header[] = {
-    {"Generator Title", [](D) { return App::title(); }},
-    {"Generator Author", [](D) { return QStringLiteral("Arvenzi - Software Designer"); }},
-    {"Module Title", [](D d) { return oneLine(d.ModuleTitle); }, &FormDocument::ModuleTitle},
-    {"Module Author", [](D d) { return oneLine(d.ModuleAuthor); }, &FormDocument::ModuleAuthor},
-    {"Notes", [](D d) { return oneLine(d.ModuleNotes); }, &FormDocument::ModuleNotes},
-    {"Module Password", [](D) { return QStringLiteral("NOPASSWORD"); }, &FormDocument::ModulePassword},
-    {"Security Info", [](D) { return printLong(0); }, &FormDocument::SecurityInfo},
-    {},
-    {"LabelsPerRow", [](D d) { return count(label(d).LabelsPerRow); }, nullptr, field<&LabelDocument::LabelsPerRow>},
-    {"LabelsPerCol", [](D d) { return count(label(d).LabelsPerCol); }, nullptr, field<&LabelDocument::LabelsPerCol>},
-    {"Margin Top", [](D d) { return printLong(d.MarginTop); }, nullptr, &FormDocument::MarginTop},
-    {"Margin Left", [](D d) { return printLong(d.MarginLeft); }, nullptr, &FormDocument::MarginLeft},
-    {"Label Width", [](D d) { return printSingle(d.sheetWidthTwips()); }, nullptr, field<&LabelDocument::LabelWidth>},
-    {"Label Height", [](D d) { return printSingle(d.sheetHeightTwips()); }, nullptr, field<&LabelDocument::LabelHeight>},
-    {"Top Spacing", [](D d) { return printLong(label(d).TopSpacing); }, nullptr, field<&LabelDocument::TopSpacing>},
-    {"Left Spacing", [](D d) { return printLong(label(d).LeftSpacing); }, nullptr, field<&LabelDocument::LeftSpacing>},
-    {"Free Property 5"},
-    {"Free Property 6"},
-    {"Free Property 7"},
-    {"Free Property 8"},
-    {},
-};
-static_assert(std::size(header) == FormFile::HeaderLineCount);
+// The form-definition file's header with the label sheet in place of the page size (lines 8 and
+// 9) and of the first four free properties (lines 12 to 15); the margins stay on lines 10 and 11.
+const std::array<HeaderLine, FormFile::HeaderLineCount> &header()
+{
+    static const auto lines = [] {
+        std::array<HeaderLine, FormFile::HeaderLineCount> lines;
+        std::ranges::copy(FormFile::forms().header, lines.begin());
+        lines[8] = {"LabelsPerRow", [](D d) { return count(label(d).LabelsPerRow); }, nullptr, field<&LabelDocument::LabelsPerRow>};
+        lines[9] = {"LabelsPerCol", [](D d) { return count(label(d).LabelsPerCol); }, nullptr, field<&LabelDocument::LabelsPerCol>};
+        lines[12] = {"Label Width", [](D d) { return printSingle(d.sheetWidthTwips()); }, nullptr, field<&LabelDocument::LabelWidth>};
+        lines[13] = {"Label Height", [](D d) { return printSingle(d.sheetHeightTwips()); }, nullptr, field<&LabelDocument::LabelHeight>};
+        lines[14] = {"Top Spacing", [](D d) { return printLong(label(d).TopSpacing); }, nullptr, field<&LabelDocument::TopSpacing>};
+        lines[15] = {"Left Spacing", [](D d) { return printLong(label(d).LeftSpacing); }, nullptr, field<&LabelDocument::LeftSpacing>};
+        return lines;
+    }();
+    return lines;
+}
 
 // The sheet takes the label size the file holds.
 EditResult applyLabelSize(FormDocument &document)
@@ -66,7 +58,7 @@ namespace LabelFile {
 const FileFormat &format()
 {
     static const FileFormat format{
-        header,
+        header(),
         {ElementArray::Campo, ElementArray::BarCode, ElementArray::HGuide, ElementArray::VGuide},
         [] { return std::unique_ptr<FormDocument>(new LabelDocument); },
         applyLabelSize,
