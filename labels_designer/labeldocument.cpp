@@ -12,6 +12,8 @@ struct Field
     int minimum;
 };
 
+constexpr int AnyNumber = -32768; // every 16-bit whole number
+
 // Four whole numbers of a group, or the refusal naming the first that does not convert.
 EditResult convert(const QVariantList &vValue, const Field (&fields)[4], std::int16_t (&values)[4])
 {
@@ -50,8 +52,8 @@ EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantL
         static const Field fields[] = {
             {"La larghezza dell'etichetta non è valida: \"%1\".", 1},
             {"L'altezza dell'etichetta non è valida: \"%1\".", 1},
-            {"La spaziatura orizzontale non è valida: \"%1\".", -32768},
-            {"La spaziatura verticale non è valida: \"%1\".", -32768},
+            {"La spaziatura orizzontale non è valida: \"%1\".", AnyNumber},
+            {"La spaziatura verticale non è valida: \"%1\".", AnyNumber},
         };
         if (EditResult result = convert(vValue, fields, values); !result.ok)
             return result;
@@ -63,10 +65,10 @@ EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantL
     if (sType == QLatin1String("PageSize")) {
         // Counts, margins and spacings drive nothing yet: any whole number is kept.
         static const Field fields[] = {
-            {"Il numero di etichette per riga non è valido: \"%1\".", -32768},
-            {"Il numero di etichette per colonna non è valido: \"%1\".", -32768},
-            {"Il margine superiore non è valido: \"%1\".", -32768},
-            {"Il margine sinistro non è valido: \"%1\".", -32768},
+            {"Il numero di etichette per riga non è valido: \"%1\".", AnyNumber},
+            {"Il numero di etichette per colonna non è valido: \"%1\".", AnyNumber},
+            {"Il margine superiore non è valido: \"%1\".", AnyNumber},
+            {"Il margine sinistro non è valido: \"%1\".", AnyNumber},
         };
         if (EditResult result = convert(vValue, fields, values); !result.ok)
             return result;
