@@ -1,5 +1,6 @@
 #include "printjobfixture.h"
 
+#include "platform/db/database.h"
 #include "platform/ui/modalanswerer.h"
 #include "print_engine/qpengine.h"
 #include "tests/platform/print/pdfwords.h"
@@ -37,6 +38,7 @@ private slots:
     void fieldAtItsMillimetres_data();
     void fieldAtItsMillimetres();
     void amountsAlignOnTheRight();
+    void captionLinesOneUnderTheOther();
     void noCopiesNoFileAndTheWindowSaysSo();
     void missingFormLeavesNoFile();
     void noPrinterIsAnError();
@@ -160,6 +162,28 @@ void TestPrintRunPdf::amountsAlignOnTheRight()
     QVERIFY2(near(large.first().xMax, 122.01), qPrintable(QString::number(large.first().xMax)));
     QVERIFY2(near(small.first().xMax, 122.01), qPrintable(QString::number(small.first().xMax)));
     QVERIFY(near(small.first().yMin, 55));
+}
+
+// A value holding CR LF prints as lines that start at the field's left edge.
+void TestPrintRunPdf::captionLinesOneUnderTheOther()
+{
+    QVERIFY(makeDatabase(m_database, codeLines(1)));
+    Database database;
+    QVERIFY(database.open(m_database));
+    QVERIFY(database.execute(QStringLiteral(R"(UPDATE "Documento" SET "Note" = ?)"),
+                             {QStringLiteral("Consegna\r\nal piano")}));
+    database.close();
+    QVERIFY(writeForm(m_form, {field("Documento - Note", 30, 60)}));
+    QVERIFY(start(1, m_form).isOk());
+
+    const QList<PdfWord> all = pdfWords(m_pdf);
+    const PdfWord first = findWord(all, QStringLiteral("Consegna"));
+    const PdfWord second = findWord(all, QStringLiteral("al"));
+    QVERIFY(near(first.xMin, 30) && near(second.xMin, 30));
+    QVERIFY(near(first.yMin, 60));
+    // One line of Liberation Mono at 8 pt lower: 2320 of 2048 units, 9.06 pt.
+    QVERIFY2(qAbs(second.yMin - first.yMin - 8 * 2320.0 / 2048) < Tolerance,
+             qPrintable(QString::number(second.yMin - first.yMin)));
 }
 
 void TestPrintRunPdf::noCopiesNoFileAndTheWindowSaysSo()
