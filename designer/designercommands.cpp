@@ -135,14 +135,6 @@ const FieldRow fieldRows[] = {
     {"mnu_TotaliImportoDovuto", "Totali - Importo dovuto", nullptr, "Importo &dovuto", "PopUp_Totali"},
 };
 
-struct BandRow
-{
-    const char *key;
-    const char *caption;
-    BandKind kind;
-    const char *tools; // blank-separated keys; "/" before a key puts a separator before it
-};
-
 const BandRow bandRows[] = {
     {"mnu_Principale", "Barra dei menù", BandKind::MenuBar,
      "mnu_File mnu_Modifica mnu_Visualizza mnu_Formato mnu_Inserisci mnu_Finestra mnu_Aiuto"},
@@ -231,10 +223,8 @@ QList<BandSpec> bands()
 {
     QList<BandSpec> specs;
     for (const BandRow &row : bandRows) {
-        BandSpec band{.key = utf8(row.key), .caption = utf8(row.caption), .kind = row.kind};
-        if (row.tools) {
-            band.tools = utf8(row.tools).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        } else {
+        BandSpec band = bandSpec(row);
+        if (!row.tools) {
             for (const FieldRow &field : fieldRows)
                 if (qstrcmp(field.band, row.key) == 0)
                     band.tools.append(utf8(field.key));

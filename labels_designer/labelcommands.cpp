@@ -55,14 +55,6 @@ const struct { const char *key; bool visible; } visibility[] = {
     {"mnu_InserisciTesto", false},
 };
 
-struct BandRow
-{
-    const char *key;
-    const char *caption;
-    BandKind kind;
-    const char *tools; // blank-separated keys; "/" before a key puts a separator before it
-};
-
 // The bands that differ from the forms designer's, or that it does not have.
 const BandRow bandRows[] = {
     {"bnd_Strumenti", "Strumenti", BandKind::ToolBar,
@@ -148,10 +140,6 @@ QList<ToolSpec> tools()
 QList<BandSpec> bands()
 {
     const QSet<QString> removed = keySet(removedBands);
-    const auto own = [](const BandRow &row) {
-        return BandSpec{.key = utf8(row.key), .caption = utf8(row.caption), .kind = row.kind,
-                        .tools = utf8(row.tools).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
-    };
     QList<BandSpec> specs;
     QSet<QString> replaced;
     for (const BandSpec &band : DesignerCommands::bands()) {
@@ -162,13 +150,13 @@ QList<BandSpec> bands()
         if (row == std::end(bandRows)) {
             specs.append(band);
         } else {
-            specs.append(own(*row));
+            specs.append(bandSpec(*row));
             replaced.insert(band.key);
         }
     }
     for (const BandRow &row : bandRows)
         if (!replaced.contains(utf8(row.key)))
-            specs.append(own(row));
+            specs.append(bandSpec(row));
     return specs;
 }
 

@@ -34,3 +34,21 @@ struct BandSpec
     QStringList tools{};
     bool visible = true; // menu bar and toolbars; a popup shows only when opened
 };
+
+// A band as one row of a static table: its tools as blank-separated keys, "/" before a key
+// putting a separator before that tool; no tools at all when `tools` is null.
+struct BandRow
+{
+    const char *key;
+    const char *caption;
+    BandKind kind;
+    const char *tools;
+};
+
+inline BandSpec bandSpec(const BandRow &row)
+{
+    return BandSpec{.key = QString::fromUtf8(row.key),
+                    .caption = QString::fromUtf8(row.caption),
+                    .kind = row.kind,
+                    .tools = QString::fromUtf8(row.tools).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
+}
