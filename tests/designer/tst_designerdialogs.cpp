@@ -18,25 +18,6 @@
 
 #include <functional>
 
-namespace {
-
-QStringList boxTexts(const std::vector<ValueBox *> &boxes)
-{
-    QStringList texts;
-    for (ValueBox *box : boxes)
-        texts << box->text();
-    return texts;
-}
-
-void retype(ValueBox *box, const QString &text)
-{
-    box->editor()->setFocus();
-    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box->editor(), text);
-}
-
-} // namespace
-
 // The dialogs as the designer opens them, on a new document.
 class TestDesignerDialogs : public QObject
 {
@@ -57,9 +38,6 @@ private slots:
     void badPageValuesChangeNothing();
 
 private:
-    // Clicks the tool and answers the dialog it opens.
-    template <typename Dialog>
-    void answer(const QString &tool, std::function<void(Dialog &)> handle);
     void select(ElementRef ref) { document().setSourceID(ref); }
     FormDocument &document() { return run->document()->document(); }
 
@@ -73,43 +51,23 @@ void TestDesignerDialogs::init()
     QVERIFY(run->document());
 }
 
-template <typename Dialog>
-void TestDesignerDialogs::answer(const QString &tool, std::function<void(Dialog &)> handle)
-{
-    const int missed = ModalAnswerer::missed();
-    bool answered = false;
-    ModalAnswerer::answerNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<Dialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        answered = true;
-        handle(*dialog);
-        if (dialog->isVisible())
-            dialog->cmd_Comando[1]->click();
-    });
-    run->click(tool);
-    QCOMPARE(ModalAnswerer::missed(), missed);
-    QVERIFY(answered);
-}
-
 void TestDesignerDialogs::pageDialogSetsTheSheetAndMargins()
 {
     QStringList shown;
-    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+    QVERIFY(run->answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
         shown = boxTexts(dialog.txt_Campo);
         retype(dialog.txt_Campo[2], "10");
         retype(dialog.txt_Campo[3], "15");
         dialog.cmd_Comando[0]->click();
-    });
+    }));
     QCOMPARE(shown, QStringList({"210", "297", "0", "0"}));
     QCOMPARE(document().sheetWidthTwips(), 11907);
     QCOMPARE(document().sheetHeightTwips(), 16840);
     QCOMPARE(document().MarginTop, 10);
     QCOMPARE(document().MarginLeft, 15);
 
-    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) { shown = boxTexts(dialog.txt_Campo); });
+    QVERIFY(run->answer<frm_Pagina>("mnu_Pagina",
+                                    [&](frm_Pagina &dialog) { shown = boxTexts(dialog.txt_Campo); }));
     QCOMPARE(shown, QStringList({"210", "297", "10", "15"}));
 }
 
@@ -120,7 +78,7 @@ void TestDesignerDialogs::textDialogChangesTheField()
     select(field);
     QString selected;
     bool ticked = false;
-    answer<frm_Testo>("mnu_Proprietà", [&](frm_Testo &dialog) {
+    QVERIFY(run->answer<frm_Testo>("mnu_Proprietà", [&](frm_Testo &dialog) {
         for (int i = 0; i < dialog.lst_Campo->count(); ++i)
             selected += dialog.lst_Campo->item(i)->isSelected() ? '1' : '0';
         ticked = dialog.chk_Campo[3]->isChecked();
@@ -128,7 +86,7 @@ void TestDesignerDialogs::textDialogChangesTheField()
         dialog.chk_Campo[3]->setChecked(false);
         retype(dialog.txt_Campo[0], "15");
         dialog.cmd_Comando[0]->click();
-    });
+    }));
     QCOMPARE(selected, QStringLiteral("111"));
     QVERIFY(ticked);
     const Element &element = document().element(field);
@@ -139,10 +97,10 @@ void TestDesignerDialogs::textDialogChangesTheField()
     run->click("mnu_InserisciTesto");
     const ElementRef text{ElementArray::Campo, 2};
     select(text);
-    answer<frm_Testo>("mnu_Proprietà", [&](frm_Testo &dialog) {
+    QVERIFY(run->answer<frm_Testo>("mnu_Proprietà", [&](frm_Testo &dialog) {
         retype(dialog.txt_Campo[2], "Totale");
         dialog.cmd_Comando[0]->click();
-    });
+    }));
     QCOMPARE(document().element(text).caption, QStringLiteral("Totale"));
 }
 
@@ -187,11 +145,11 @@ void TestDesignerDialogs::guideDialogMovesTheGuide()
     run->click("mnu_InserisciGuidaOrizzontale");
     const ElementRef guide{ElementArray::HGuide, 1};
     select(guide);
-    answer<frm_Linea>("mnu_Proprietà", [&](frm_Linea &dialog) {
+    QVERIFY(run->answer<frm_Linea>("mnu_Proprietà", [&](frm_Linea &dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Guida Orizzontale"));
         retype(dialog.txt_Campo[1], "95");
         dialog.cmd_Comando[0]->click();
-    });
+    }));
     const Element &element = document().element(guide);
     QCOMPARE(element.top, 95.0);
     QCOMPARE(element.left, 0.0);
@@ -201,7 +159,7 @@ void TestDesignerDialogs::guideDialogMovesTheGuide()
 
 void TestDesignerDialogs::infoDialogReachesTheDocument()
 {
-    answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
+    QVERIFY(run->answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
         retype(dialog.txt_Campo[0], "Fattura");
         retype(dialog.txt_Campo[1], "Rossi");
         dialog.txt_Campo[2]->editor()->setFocus();
@@ -209,33 +167,33 @@ void TestDesignerDialogs::infoDialogReachesTheDocument()
         QTest::keyClick(dialog.txt_Campo[2]->editor(), Qt::Key_Return);
         QTest::keyClicks(dialog.txt_Campo[2]->editor(), "seconda");
         dialog.cmd_Comando[0]->click();
-    });
+    }));
     QCOMPARE(document().ModuleTitle, QStringLiteral("Fattura"));
     QCOMPARE(document().ModuleAuthor, QStringLiteral("Rossi"));
     QCOMPARE(document().ModuleNotes, QStringLiteral("Prima riga\nseconda"));
 
     QStringList shown;
-    answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
+    QVERIFY(run->answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
         shown = boxTexts(dialog.txt_Campo);
-    });
+    }));
     QCOMPARE(shown, QStringList({"Fattura", "Rossi", "Prima riga\nseconda"}));
 }
 
 void TestDesignerDialogs::savedFormHoldsTheDialogValues()
 {
-    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+    QVERIFY(run->answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
         retype(dialog.txt_Campo[2], "10");
         retype(dialog.txt_Campo[3], "15");
         dialog.cmd_Comando[0]->click();
-    });
-    answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
+    }));
+    QVERIFY(run->answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
         retype(dialog.txt_Campo[0], "Fattura");
         dialog.txt_Campo[2]->editor()->setFocus();
         QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima");
         QTest::keyClick(dialog.txt_Campo[2]->editor(), Qt::Key_Return);
         QTest::keyClicks(dialog.txt_Campo[2]->editor(), "seconda");
         dialog.cmd_Comando[0]->click();
-    });
+    }));
 
     // Values from column 20: title, notes, page width and height in twips, margins in mm.
     const QStringList lines = FormFile::write(document());
@@ -261,14 +219,14 @@ void TestDesignerDialogs::badPageValuesChangeNothing()
     QFETCH(QString, value);
     bool stayedOpen = false;
     bool focused = false;
-    answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+    QVERIFY(run->answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
         retype(dialog.txt_Campo[3], "15");
         dialog.txt_Campo[box]->setText(value);
         dialog.cmd_Comando[1]->setFocus();
         dialog.cmd_Comando[0]->click();
         stayedOpen = dialog.isVisible();
         focused = dialog.txt_Campo[box]->editor()->hasFocus();
-    });
+    }));
     QVERIFY(stayedOpen);
     QVERIFY(focused);
     QCOMPARE(run->ui.messageBox.calls.size(), 1);

@@ -18,21 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString fixture(const QString &name) { return QStringLiteral(QUIL_TEST_DATA "/") + name; }
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The texts of the fixture "one-of-each-kind.mxt".
 struct Texts
 {

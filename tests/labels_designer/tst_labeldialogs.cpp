@@ -23,14 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList boxTexts(const std::vector<ValueBox *> &boxes)
-{
-    QStringList texts;
-    for (ValueBox *box : boxes)
-        texts << box->text();
-    return texts;
-}
-
 QList<int> rooms(const std::vector<ValueBox *> &boxes)
 {
     QList<int> lengths;
@@ -45,13 +37,6 @@ QStringList captions(const std::vector<QLabel *> &labels)
     for (QLabel *label : labels)
         texts << label->text();
     return texts;
-}
-
-void retype(ValueBox *box, const QString &text)
-{
-    box->editor()->setFocus();
-    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box->editor(), text);
 }
 
 // Holds the barcode the dialog edits and records what it sends back.

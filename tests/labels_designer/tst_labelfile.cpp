@@ -13,21 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString fixture(const QString &name) { return QStringLiteral(QUIL_TEST_DATA "/") + name; }
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The label of "one-of-each-kind.ext", built through the element protocol: the guides and the
 // barcode come first here, the file holds the texts first.
 std::unique_ptr<LabelDocument> oneOfEachKind()
