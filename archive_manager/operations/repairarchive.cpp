@@ -45,7 +45,11 @@ bool repairAndCompact(OperationWindow &window, const QString &path, DbError *err
         return false;
     showStatus(window, QStringLiteral("Renaming..."));
     if (!DbFile::renameWithoutReplacing(compacted, path, error)) {
-        DbFile::renameWithoutReplacing(kept, path);
+        // The old archive goes back under its name; when even that fails, it stays whole
+        // under the kept name, and the user must learn where it is.
+        if (!DbFile::renameWithoutReplacing(kept, path) && error)
+            error->text += QStringLiteral("\r\nL'archivio originale si trova in ")
+                           + QDir::toNativeSeparators(kept) + u'.';
         return false;
     }
     compactedFile.release();

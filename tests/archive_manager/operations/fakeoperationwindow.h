@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Records what an operation does to the main window; the boxes are the thirty archives,
 // ticked as the test sets them.
 class FakeOperationWindow : public OperationWindow
@@ -15,7 +17,12 @@ public:
     void tickOnly(const QStringList &tables);
     void tickAll(bool ticked);
 
-    void setStatusText(const QString &text) override { statusTexts.append(text); }
+    void setStatusText(const QString &text) override
+    {
+        statusTexts.append(text);
+        if (onStatus)
+            onStatus(text);
+    }
     QString originText() const override { return origin; }
     void setOriginText(const QString &path) override { origin = path; }
     QString destinationText() const override { return destination; }
@@ -40,6 +47,8 @@ public:
 
     QList<ArchiveBox> boxes;
     QStringList statusTexts;
+    // Runs at every status text, before the step it announces.
+    std::function<void(const QString &)> onStatus;
     QString origin;
     QString destination;
     QList<int> formStates;

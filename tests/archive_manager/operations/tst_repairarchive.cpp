@@ -156,6 +156,28 @@ private slots:
         }
     }
 
+    // Another file takes the archive's name while the compacted one is being moved in: the
+    // old archive cannot go back either, so it stays whole under the kept name and the
+    // message says where it is.
+    void archiveThatCannotGoBackIsNamed()
+    {
+        const QByteArray before = TestShopArchive::fileHash(m_archive);
+        m_window->onStatus = [this](const QString &text) {
+            if (text != QLatin1String("Renaming..."))
+                return;
+            QFile intruder(m_archive);
+            QVERIFY(intruder.open(QIODevice::NewOnly));
+        };
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+
+        const QString kept = m_bed->filePath(QStringLiteral("QTZ2.OLD"));
+        QCOMPARE(TestShopArchive::fileHash(kept), before);
+        QVERIFY2(m_bed->messages().last().contains(QDir::toNativeSeparators(kept)), qPrintable(m_bed->messages().last()));
+        QCOMPARE(m_window->selectedOperation, 4);
+    }
+
     void missingFileAsksAgain()
     {
         m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
