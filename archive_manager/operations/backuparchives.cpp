@@ -111,19 +111,12 @@ void BackupArchives(OperationWindow &window)
     QString destination;
     for (;;) {
         showStatus(window, QStringLiteral("Selezione del file di destinazione in corso..."));
-        const std::optional<QString> chosenOrigin =
-            chooseArchiveFile(QStringLiteral("Selezione del file di origine"), window.ArchivePath());
-        if (!chosenOrigin)
+        const std::optional<ChosenFiles> chosen = chooseOriginAndDestination(
+            window, window.ArchivePath(), ShopArchive::backupFileName(QDate::currentDate()));
+        if (!chosen)
             return endCancelled(window);
-        origin = *chosenOrigin;
-        window.setOriginText(origin);
-        const std::optional<QString> chosenDestination =
-            chooseArchiveFile(QStringLiteral("Selezione del file di destinazione"),
-                              ShopArchive::backupFileName(QDate::currentDate()));
-        if (!chosenDestination)
-            return endCancelled(window);
-        destination = *chosenDestination;
-        window.setDestinationText(destination);
+        origin = chosen->origin;
+        destination = chosen->destination;
 
         showStatus(window, QStringLiteral("Controllo esistenza origine in corso..."));
         if (!archiveFileExists(origin)) {

@@ -26,6 +26,21 @@ std::optional<QString> chooseArchiveFile(const QString &title, const QString &in
     return UiServices::fileChooser().choose(request);
 }
 
+std::optional<ChosenFiles> chooseOriginAndDestination(OperationWindow &window, const QString &originFile,
+                                                      const QString &destinationFile)
+{
+    const std::optional<QString> origin = chooseArchiveFile(QStringLiteral("Selezione del file di origine"), originFile);
+    if (!origin)
+        return std::nullopt;
+    window.setOriginText(*origin);
+    const std::optional<QString> destination =
+        chooseArchiveFile(QStringLiteral("Selezione del file di destinazione"), destinationFile);
+    if (!destination)
+        return std::nullopt;
+    window.setDestinationText(*destination);
+    return ChosenFiles{*origin, *destination};
+}
+
 std::optional<QString> chooseArchiveInPlace(OperationWindow &window)
 {
     for (;;) {

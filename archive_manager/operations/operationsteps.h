@@ -16,6 +16,16 @@ namespace OperationSteps {
 // the folder must exist and the file need not. Nothing when the user cancels.
 std::optional<QString> chooseArchiveFile(const QString &title, const QString &initialFile);
 
+// The two files of the operations that copy from one into the other, each written into its
+// label as soon as chosen. Nothing when the user cancels either dialog.
+struct ChosenFiles
+{
+    QString origin;
+    QString destination;
+};
+std::optional<ChosenFiles> chooseOriginAndDestination(OperationWindow &window, const QString &originFile,
+                                                      const QString &destinationFile);
+
 // The one file that the empty and the repair work on, shown as origin and destination; a
 // file that does not exist is reported and asked for again. Nothing when the user cancels.
 std::optional<QString> chooseArchiveInPlace(OperationWindow &window);

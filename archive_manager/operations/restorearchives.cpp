@@ -129,19 +129,12 @@ void RestoreArchives(OperationWindow &window)
     QString destination;
     for (;;) {
         showStatus(window, QStringLiteral("Selezione del file di origine in corso..."));
-        const std::optional<QString> chosenOrigin =
-            chooseArchiveFile(QStringLiteral("Selezione del file di origine"),
-                              ShopArchive::backupFileName(QDate::currentDate()));
-        if (!chosenOrigin)
+        const std::optional<ChosenFiles> chosen = chooseOriginAndDestination(
+            window, ShopArchive::backupFileName(QDate::currentDate()), window.ArchivePath());
+        if (!chosen)
             return endCancelled(window);
-        origin = *chosenOrigin;
-        window.setOriginText(origin);
-        const std::optional<QString> chosenDestination =
-            chooseArchiveFile(QStringLiteral("Selezione del file di destinazione"), window.ArchivePath());
-        if (!chosenDestination)
-            return endCancelled(window);
-        destination = *chosenDestination;
-        window.setDestinationText(destination);
+        origin = chosen->origin;
+        destination = chosen->destination;
 
         if (sameFile(origin, destination)) {
             showProgramMessage(QStringLiteral("Gli archivi selezionati coincidono!"));
