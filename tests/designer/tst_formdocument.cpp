@@ -180,6 +180,9 @@ void TestFormDocument::refusedListsCreateNothing_data()
     QTest::newRow("kind differs in case") << withSlot(field, Tag, "DBLabel");
     QTest::newRow("kind is the template's") << withSlot(field, Tag, "Source");
     QTest::newRow("kind kept") << withSlot(field, Tag, KeepMarker);
+    // The labels designer's own kinds are no kinds of a form.
+    QTest::newRow("barcode") << withSlot(field, Tag, "dbBarCode");
+    QTest::newRow("counter") << withSlot(field, Tag, "dbCounter");
     QTest::newRow("short list") << field.mid(0, 20);
     // A value that does not convert, late in the list, leaves no half-built element behind.
     QTest::newRow("top not a number") << withSlot(field, Top, "dieci");
@@ -382,6 +385,10 @@ void TestFormDocument::propertyPagesRouting_data()
     QTest::newRow("Source") << "Source" << "";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("case") << "info" << "";
+    // What only the labels designer has a dialog for.
+    QTest::newRow("Label") << "Label" << "";
+    QTest::newRow("dbBarCode") << "dbBarCode" << "";
+    QTest::newRow("dbCounter") << "dbCounter" << "";
 }
 
 void TestFormDocument::propertyPagesRouting()

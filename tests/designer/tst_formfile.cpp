@@ -328,6 +328,8 @@ void TestFormFile::badFilesChangeNothing_data()
     QByteArray letters = good;
     letters.replace("Left             :  25 ", "Left             : abc");
     QByteArray truncated = good.left(good.lastIndexOf("Visible"));
+    QByteArray barCode = good;
+    barCode.replace("Tag              : dbLabel", "Tag              : dbBarCode");
 
     QTest::newRow("missing") << QByteArray() << 53 << u"File non trovato"_s;
     QTest::newRow("empty") << QByteArray("") << 13 << u"Manca la riga 9."_s;
@@ -337,6 +339,8 @@ void TestFormFile::badFilesChangeNothing_data()
     // The Part passes over an element that does not convert; losing it silently and saving
     // over the file would lose it for good, so the whole file is refused instead.
     QTest::newRow("last block cut short") << truncated << 13 << u"Elemento alla riga 88"_s;
+    QTest::newRow("a label's barcode") << barCode << 13
+                                       << u"Elemento alla riga 22: Il tipo di elemento \"dbBarCode\" non esiste."_s;
     QTest::newRow("binary") << QByteArray("MZ\x90\0\x03\0\0\0\x04\0", 10) << 75
                             << u"non è un file di testo"_s;
 }
