@@ -39,6 +39,9 @@ bool repairAndCompact(OperationWindow &window, const QString &path, DbError *err
         return false;
     WorkFile compactedFile(compacted);
     archive.close();
+    // The shop programs and their users keep the access they had to the archive.
+    if (!QFile::setPermissions(compacted, QFile::permissions(path)))
+        return dbFail(error, DbErrorNumber::FileAccessError, compacted);
 
     showStatus(window, QStringLiteral("Eliminazione..."));
     if (!DbFile::renameWithoutReplacing(path, kept, error))

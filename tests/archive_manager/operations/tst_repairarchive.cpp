@@ -42,8 +42,9 @@ private slots:
         m_bed.reset();
     }
 
-    // The archive comes back compacted under its own name, with its rows and password, and
-    // no work file stays behind, in the program folder or beside an archive kept elsewhere.
+    // The archive comes back compacted under its own name, with its rows, password and
+    // permissions, and no work file stays behind, in the program folder or beside an archive
+    // kept elsewhere.
     void compactsInPlace_data()
     {
         QTest::addColumn<bool>("elsewhere");
@@ -67,6 +68,8 @@ private slots:
                 QVERIFY(database.execute(QStringLiteral("INSERT INTO \"Scarti\" VALUES (zeroblob(65536))")));
             QVERIFY(database.execute(QStringLiteral("DELETE FROM \"Scarti\"")));
         }
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QVERIFY(QFile::setPermissions(archive, ownerOnly));
         const qint64 sizeBefore = QFileInfo(archive).size();
         m_bed->choose({archive});
         m_bed->answerYes();
@@ -89,6 +92,7 @@ private slots:
         QVERIFY(!m_window->boxesEnabled);
 
         QVERIFY(QFileInfo(archive).size() < sizeBefore - 65536);
+        QCOMPARE(QFile::permissions(archive), ownerOnly);
         QCOMPARE(TestShopArchive::descriptions(archive, articles), TestShopArchive::archiveRows("arc", articles));
         QCOMPARE(filesIn(QFileInfo(archive).absolutePath()), QStringList({QStringLiteral("Vestalia_2.mdb")}));
         if (elsewhere)
