@@ -91,7 +91,10 @@ bool UpdaterFiles::putInPlace(UpdaterMessage *message)
                     QStringLiteral("Impossibile rinominare il file archivio in ") + shown(keptArchive())
                         + QStringLiteral(": ") + error.text
                         + QStringLiteral("\r\nIl file archivio originale non è stato modificato."));
-    if (!DbFile::renameWithoutReplacing(workCopy(), m_archive, &error)) {
+    // The shop programs and their users keep the access they had to the archive.
+    const bool permissionsKept = QFile::setPermissions(workCopy(), QFile::permissions(keptArchive()))
+        || dbFail(&error, DbErrorNumber::FileAccessError, workCopy());
+    if (!permissionsKept || !DbFile::renameWithoutReplacing(workCopy(), m_archive, &error)) {
         const QString reason = QStringLiteral("Impossibile rinominare il nuovo archivio in ") + shown(m_archive)
             + QStringLiteral(": ") + error.text;
         if (DbFile::renameWithoutReplacing(keptArchive(), m_archive))

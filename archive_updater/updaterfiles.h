@@ -32,7 +32,8 @@ public:
     // name is already taken, or the template is missing.
     bool makeWorkCopy(UpdaterMessage *message);
 
-    // Renames the old archive to the kept name, then the work copy to the archive's name. When
+    // Renames the old archive to the kept name, then the work copy, given the old archive's
+    // permissions, to the archive's name. When
     // the second rename fails the old archive goes back under its name; the message says where
     // the files are.
     bool putInPlace(UpdaterMessage *message);

@@ -34,8 +34,12 @@ private slots:
 
     void cleanup() { m_bed.reset(); }
 
+    // The new archive also keeps the old one's permissions, which the shop programs and their
+    // users rely on.
     void putsTheWorkCopyInPlace()
     {
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QVERIFY(QFile::setPermissions(m_archive, ownerOnly));
         {
             UpdaterFiles files(m_archive);
             UpdaterMessage message;
@@ -49,6 +53,7 @@ private slots:
         QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))),
                  QCryptographicHash::hash("vecchio archivio", QCryptographicHash::Sha256));
         QCOMPARE(TestShopArchive::fileHash(m_archive), TestShopArchive::fileHash(UpdaterFiles::templatePath()));
+        QCOMPARE(QFile::permissions(m_archive), ownerOnly);
     }
 
     // A name already taken beside the archive, or no template, stops before any file is made.
