@@ -151,6 +151,17 @@ void TestFormFile::readingAndWritingAgainGivesTheSameFile_data()
     QTest::newRow("CR line ends") << u"one-of-each-kind.mxt"_s << QByteArray("\r\n") << QByteArray("\r");
     // Guides read their font size, so " 8.25 " must convert like " 8,25 ".
     QTest::newRow("decimal point") << u"one-of-each-kind.mxt"_s << QByteArray(",") << QByteArray(".");
+    // What another tool may have written: a free property with a value, blanks around a
+    // number, a caption-sized width in fractional millimetres (29.93 reads as 30).
+    QTest::newRow("free property with a value")
+        << u"one-of-each-kind.mxt"_s << QByteArray("Free Property 3  : ")
+        << QByteArray("Free Property 3  : scritto da altri");
+    QTest::newRow("blanks around a number") << u"one-of-each-kind.mxt"_s
+                                            << QByteArray("Top              :  120 ")
+                                            << QByteArray("Top              :    120   ");
+    QTest::newRow("fractional width") << u"one-of-each-kind.mxt"_s
+                                      << QByteArray("Width            :  30 ")
+                                      << QByteArray("Width            :  29,93 ");
 }
 
 void TestFormFile::readingAndWritingAgainGivesTheSameFile()
