@@ -48,7 +48,7 @@ frm_Documento::frm_Documento(ToolbarRegistry &atb, const DesignerProfile &profil
         });
     }
 
-    resize(640, 480);
+    resize(sizeHint());
     layOut();
 }
 

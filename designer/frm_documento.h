@@ -59,6 +59,9 @@ public:
     QScrollBar *h_ScrollBar() const { return m_view->h_ScrollBar(); }
     QScrollBar *v_ScrollBar() const { return m_view->v_ScrollBar(); }
 
+    // The size a new document window opens at; the MDI area sizes its frame from it.
+    QSize sizeHint() const override { return QSize(640, 480); }
+
 signals:
     // The window is closing; the main window lets go of it.
     void closing();

@@ -3,6 +3,7 @@
 #include "designer/elementproperties.h"
 #include "designer/frm_informazionisu.h"
 #include "designer/runtimecolor.h"
+#include "designer/sheetview.h"
 #include "labels_designer/labelpropertypages.h"
 
 #include <QLabel>
@@ -62,6 +63,7 @@ private slots:
     void formsOnlyKeysDoNothing_data();
     void formsOnlyKeysDoNothing();
     void addedToolsFollowTheDocument();
+    void newLabelOpensShowingTheLabel();
     void barCodeSelection();
     void counterSelectionOpensNothing();
     void labelAndPageOpenTheSheetDialogs();
@@ -223,6 +225,16 @@ void TestLabelsMainWindow::addedToolsFollowTheDocument()
     run.click("mnu_Etichetta");
     QCOMPARE(run.ui.help.contexts(), QList<int>({1}));
     QVERIFY(run.ui.help.calls.first().helpFile.endsWith("Stikka.HLP"));
+}
+
+void TestLabelsMainWindow::newLabelOpensShowingTheLabel()
+{
+    LabelsRun run;
+    run.click("mnu_Nuovo");
+    frm_Documento *window = run.document();
+    // Not shrunk to its smallest size: the unscrolled label and its shadow are in view.
+    QVERIFY(window->pic_Contenitore()->rect().contains(window->pic_Ombra()->geometry()));
+    QVERIFY(window->pic_Contenitore()->rect().contains(window->pic_Foglio()->geometry()));
 }
 
 void TestLabelsMainWindow::barCodeSelection()
