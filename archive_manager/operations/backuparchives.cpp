@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace OperationSteps;
@@ -96,6 +97,9 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
     if (!copy.execute(QStringLiteral("VACUUM"), error))
         return false;
     copy.close();
+    // A copy of the archive is no more open to others than the archive itself.
+    if (!QFile::setPermissions(workPath, QFile::permissions(origin)))
+        return dbFail(error, DbErrorNumber::FileAccessError, workPath);
     showStatus(window, QLatin1String("Renaming di ") + destination);
     if (!DbFile::renameWithoutReplacing(workPath, destination, error))
         return false;

@@ -49,6 +49,8 @@ private slots:
 
     void mainPathAsksForBothFilesAndEndsInModeZero()
     {
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        QVERIFY(QFile::setPermissions(m_archive, ownerOnly));
         m_bed->choose({m_archive, m_backup});
         m_bed->answerYes();
         BackupArchives(*m_window);
@@ -80,8 +82,9 @@ private slots:
                  QStringList({QStringLiteral("Procedura di riparazione e compattazione dell'archivio Backup.mdb eseguita con successo!"),
                               QStringLiteral("Operazione terminata con successo!")}));
 
-        // The backup opens with the archive's password; the archive itself is untouched and
-        // no work file stays behind.
+        // The backup opens with the archive's password and is as private as the archive; the
+        // archive itself is untouched and no work file stays behind.
+        QCOMPARE(QFile::permissions(m_backup), ownerOnly);
         QStringList expected = allArchiveTables() << ArchiveCatalog::linesTable() << passwordTable;
         expected.removeDuplicates();
         expected.sort();
