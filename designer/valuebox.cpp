@@ -51,6 +51,7 @@ void ValueBox::setText(const QString &text)
     if (m_line) {
         m_line->setMaxLength(m_room > 0 ? std::min(m_room, LineEditUnlimited) : LineEditUnlimited);
         m_line->setText(text);
+        m_line->setCursorPosition(0); // a value longer than the box shows from its start
     } else {
         m_trimming = true;
         m_multi->setPlainText(text);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -227,6 +228,12 @@ void TestLabelDialogs::barCodeDialogResizesTheBarCode()
     run->click(u"mnu_ArticoloBarCode"_s);
     run->document()->DragOn({ElementArray::BarCode, 1}, 0, 0);
     QVERIFY(run->answer<frm_BarCode>(u"mnu_Proprietà"_s, [&](frm_BarCode &dialog) {
+        // 1095 x 675 twips are no whole millimetres: the three-character boxes show the
+        // values from their first digits, not their last.
+        for (const auto &[box, start] : {std::pair(0, u"19,31"_s), std::pair(1, u"11,90"_s)}) {
+            QVERIFY2(dialog.txt_Campo[box]->text().startsWith(start), qPrintable(dialog.txt_Campo[box]->text()));
+            QCOMPARE(qobject_cast<QLineEdit *>(dialog.txt_Campo[box]->editor())->cursorPosition(), 0);
+        }
         retype(dialog.txt_Campo[0], u"40"_s);
         retype(dialog.txt_Campo[1], u"15"_s);
         dialog.cmd_Comando[0]->click();
