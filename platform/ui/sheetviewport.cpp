@@ -27,14 +27,18 @@ SheetViewport::SheetViewport(QWidget *parent)
 {
     // Sheet and shadow move together, while the thumb is dragged too.
     connect(m_hBar, &QScrollBar::valueChanged, this, [this](int twips) {
+        m_sheetPlace.setX(SheetLayout::sheetOffset(twips));
+        m_shadowPlace.setX(SheetLayout::shadowOffset(twips));
         if (m_sheet)
-            m_sheet->move(SheetLayout::sheetOffset(twips), m_sheet->y());
-        m_shadow->move(SheetLayout::shadowOffset(twips), m_shadow->y());
+            m_sheet->move(m_sheetPlace.x(), m_sheet->y());
+        m_shadow->move(m_shadowPlace.x(), m_shadow->y());
     });
     connect(m_vBar, &QScrollBar::valueChanged, this, [this](int twips) {
+        m_sheetPlace.setY(SheetLayout::sheetOffset(twips));
+        m_shadowPlace.setY(SheetLayout::shadowOffset(twips));
         if (m_sheet)
-            m_sheet->move(m_sheet->x(), SheetLayout::sheetOffset(twips));
-        m_shadow->move(m_shadow->x(), SheetLayout::shadowOffset(twips));
+            m_sheet->move(m_sheet->x(), m_sheetPlace.y());
+        m_shadow->move(m_shadow->x(), m_shadowPlace.y());
     });
     layOut();
 }
@@ -71,8 +75,8 @@ void SheetViewport::layOut()
     QRect sheet = layout.sheet;
     QRect shadow = layout.shadow;
     if (m_sheetTwips) {
-        sheet.moveTo(SheetLayout::sheetOffset(m_hBar->value()), SheetLayout::sheetOffset(m_vBar->value()));
-        shadow.moveTo(SheetLayout::shadowOffset(m_hBar->value()), SheetLayout::shadowOffset(m_vBar->value()));
+        sheet.moveTo(m_sheetPlace);
+        shadow.moveTo(m_shadowPlace);
     }
     if (m_sheet)
         m_sheet->setGeometry(sheet);

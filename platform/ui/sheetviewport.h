@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
@@ -18,7 +19,9 @@ public:
     // Puts `sheet` on the viewport, above the shadow; the viewport owns it.
     void setSheet(QWidget *sheet);
     // Gives the sheet a size of its own, in twips, which it then keeps together with its place
-    // at every layout; the scroll ranges follow it. Until then the sheet is an A4 page.
+    // at every layout; the scroll ranges follow it. Until then the sheet is an A4 page. Such a
+    // sheet starts at 120 twips from the viewport's corner and its shadow at 240, until a
+    // scroll bar moves them.
     void setSheetTwips(QSize twips);
 
     QWidget *pic_Contenitore() const { return m_viewport; }
@@ -37,6 +40,9 @@ private:
     QWidget *m_shadow;
     QWidget *m_sheet = nullptr;
     std::optional<QSize> m_sheetTwips;
+    // Where a sheet of its own size and its shadow lie, in pixels.
+    QPoint m_sheetPlace{8, 8};
+    QPoint m_shadowPlace{16, 16};
     QScrollBar *m_hBar;
     QScrollBar *m_vBar;
 };

@@ -304,10 +304,14 @@ void TestLabelDialogs::windowFollowsTheLabel()
     QCOMPARE(window->v_ScrollBar()->maximum(), 2268);
     QCOMPARE(window->pic_Foglio()->size(), window->pic_Ombra()->size());
     QCOMPARE(window->pic_Foglio()->size(), QSize(265, 151));
+    // A new label lies 120 twips from the corner, its shadow 240, until a scroll bar moves them.
+    QCOMPARE(window->pic_Foglio()->pos(), QPoint(8, 8));
+    QCOMPARE(window->pic_Ombra()->pos(), QPoint(16, 16));
     // Scrolled, the sheet keeps its place through a resize.
     window->h_ScrollBar()->setValue(1500);
     const QPoint scrolled = window->pic_Foglio()->pos();
-    QCOMPARE(scrolled.x(), 10 - 100);
+    QCOMPARE(scrolled, QPoint(10 - 100, 8));
+    QCOMPARE(window->pic_Ombra()->pos(), QPoint(17 - 100, 16));
     window->resize(500, 350);
     QCOMPARE(window->pic_Foglio()->pos(), scrolled);
 }
