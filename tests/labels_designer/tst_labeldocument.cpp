@@ -34,10 +34,8 @@ class TestLabelDocument : public QObject
 
 private slots:
     void newLabel();
-    void labelSize_data();
-    void labelSize();
-    void pageSize_data();
-    void pageSize();
+    void sheetGroups_data();
+    void sheetGroups();
     void otherGroupsChangeNothing();
     void kindsAndArrays();
     void textsKeepTheirFonts();
@@ -55,61 +53,46 @@ void TestLabelDocument::newLabel()
     QCOMPARE(barCode.foreColor, RuntimeColor::WindowText);
 }
 
-void TestLabelDocument::labelSize_data()
+void TestLabelDocument::sheetGroups_data()
 {
+    QTest::addColumn<QString>("group");
     QTest::addColumn<QVariantList>("values");
-    QTest::addColumn<QVariantList>("expected"); // width, height, LeftSpacing, TopSpacing; empty: refused
+    // "LabelSize": width, height, LeftSpacing, TopSpacing; "PageSize": per row, per column,
+    // MarginTop, MarginLeft. Empty: refused.
+    QTest::addColumn<QVariantList>("expected");
     // The label dialog sends millimetres times 56.7: 58 x 78 mm, and 70 mm.
-    QTest::newRow("58 x 78") << QVariantList{58 * 56.7, 78 * 56.7, "0", "0"} << QVariantList{3289, 4423, 0, 0};
-    QTest::newRow("70 mm") << QVariantList{70 * 56.7, 40 * 56.7, "3", "2"} << QVariantList{3969, 2268, 3, 2};
-    QTest::newRow("halves to even") << QVariantList{"3288,5", "4423.5", " 1 ", "2,5"} << QVariantList{3288, 4424, 1, 2};
-    QTest::newRow("empty spacing") << QVariantList{3969, 2268, "", "2"} << QVariantList{};
-    QTest::newRow("not a number") << QVariantList{"tre", 2268, "3", "2"} << QVariantList{};
-    QTest::newRow("no width") << QVariantList{0, 2268, "3", "2"} << QVariantList{};
-    QTest::newRow("past 16 bits") << QVariantList{578 * 56.7, 2268, "3", "2"} << QVariantList{};
-    QTest::newRow("three values") << QVariantList{3969, 2268, "3"} << QVariantList{};
+    QTest::newRow("58 x 78") << "LabelSize" << QVariantList{58 * 56.7, 78 * 56.7, "0", "0"} << QVariantList{3289, 4423, 0, 0};
+    QTest::newRow("70 mm") << "LabelSize" << QVariantList{70 * 56.7, 40 * 56.7, "3", "2"} << QVariantList{3969, 2268, 3, 2};
+    QTest::newRow("halves to even") << "LabelSize" << QVariantList{"3288,5", "4423.5", " 1 ", "2,5"} << QVariantList{3288, 4424, 1, 2};
+    QTest::newRow("empty spacing") << "LabelSize" << QVariantList{3969, 2268, "", "2"} << QVariantList{};
+    QTest::newRow("not a number") << "LabelSize" << QVariantList{"tre", 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("no width") << "LabelSize" << QVariantList{0, 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("past 16 bits") << "LabelSize" << QVariantList{578 * 56.7, 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("three values") << "LabelSize" << QVariantList{3969, 2268, "3"} << QVariantList{};
+    QTest::newRow("3 by 8") << "PageSize" << QVariantList{3, 8, 12, 5} << QVariantList{3, 8, 12, 5};
+    QTest::newRow("texts") << "PageSize" << QVariantList{"3", " 8 ", "12", "5"} << QVariantList{3, 8, 12, 5};
+    QTest::newRow("zero and negative kept") << "PageSize" << QVariantList{0, -1, -5, 0} << QVariantList{0, -1, -5, 0};
+    QTest::newRow("empty margin") << "PageSize" << QVariantList{3, 8, "", 5} << QVariantList{};
+    QTest::newRow("overflow") << "PageSize" << QVariantList{3, 40000, 12, 5} << QVariantList{};
 }
 
-void TestLabelDocument::labelSize()
+// Each group changes its own four values and nothing else, or, refused, nothing at all.
+void TestLabelDocument::sheetGroups()
 {
+    QFETCH(QString, group);
     QFETCH(QVariantList, values);
     QFETCH(QVariantList, expected);
     LabelDocument d;
-    d.SetModProperties("PageSize", {3, 8, 12, 5});
+    d.SetModProperties("LabelSize", {3402, 2835, 1, 1});
+    d.SetModProperties("PageSize", {2, 4, 6, 7});
     const QVariantList before = sheet(d);
-    const EditResult result = d.SetModProperties("LabelSize", values);
+    const EditResult result = d.SetModProperties(group, values);
     QCOMPARE(result.ok, !expected.isEmpty());
-    if (expected.isEmpty()) {
+    if (!result.ok)
         QVERIFY(!result.message.isEmpty());
-        QCOMPARE(sheet(d), before);
-        return;
-    }
-    QCOMPARE(sheet(d).mid(0, 4), expected);
-    QCOMPARE(sheet(d).mid(4), before.mid(4));
-}
-
-void TestLabelDocument::pageSize_data()
-{
-    QTest::addColumn<QVariantList>("values");
-    QTest::addColumn<QVariantList>("expected"); // per row, per column, MarginTop, MarginLeft; empty: refused
-    QTest::newRow("3 by 8") << QVariantList{3, 8, 12, 5} << QVariantList{3, 8, 12, 5};
-    QTest::newRow("texts") << QVariantList{"3", " 8 ", "12", "5"} << QVariantList{3, 8, 12, 5};
-    QTest::newRow("zero and negative kept") << QVariantList{0, -1, -5, 0} << QVariantList{0, -1, -5, 0};
-    QTest::newRow("empty margin") << QVariantList{3, 8, "", 5} << QVariantList{};
-    QTest::newRow("overflow") << QVariantList{3, 40000, 12, 5} << QVariantList{};
-}
-
-void TestLabelDocument::pageSize()
-{
-    QFETCH(QVariantList, values);
-    QFETCH(QVariantList, expected);
-    LabelDocument d;
-    d.SetModProperties("LabelSize", {3969, 2268, 3, 2});
-    const QVariantList before = sheet(d);
-    const EditResult result = d.SetModProperties("PageSize", values);
-    QCOMPARE(result.ok, !expected.isEmpty());
-    QCOMPARE(sheet(d).mid(0, 4), before.mid(0, 4));
-    QCOMPARE(sheet(d).mid(4), expected.isEmpty() ? before.mid(4) : expected);
+    const int own = group == "LabelSize" ? 0 : 4;
+    QCOMPARE(sheet(d).mid(own, 4), expected.isEmpty() ? before.mid(own, 4) : expected);
+    QCOMPARE(sheet(d).mid(4 - own, 4), before.mid(4 - own, 4));
 }
 
 void TestLabelDocument::otherGroupsChangeNothing()
