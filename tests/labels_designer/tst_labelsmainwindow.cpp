@@ -45,6 +45,13 @@ private:
     }
 };
 
+// A double click on the sheet as the window system sends it: a press and a release first.
+void doubleClick(QWidget *sheet, QPoint at)
+{
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(sheet, Qt::LeftButton, {}, at);
+}
+
 const char *const FormatTools[] = {"mnu_VisualizzaEStampa", "mnu_Grassetto", "mnu_Corsivo",
                                    "mnu_Sottolineato", "mnu_Sinistra", "mnu_Centrato", "mnu_Destra"};
 
@@ -254,6 +261,8 @@ void TestLabelsMainWindow::barCodeSelection()
     QCOMPARE(run.label().zOrder().back(), (ElementRef{ElementArray::BarCode, 1}));
     run.click("mnu_Proprietà");
     QCOMPARE(pages.opened, QStringList({"BarCode"}));
+    doubleClick(window->pic_Foglio(), QPoint(5, 5));
+    QCOMPARE(pages.opened, QStringList({"BarCode", "BarCode"}));
     run.click("mnu_Elimina");
     QVERIFY(run.label().lbl_BarCode().indexes().empty());
     PropertyPages::install(run.window->profile().propertyPages);
@@ -269,12 +278,19 @@ void TestLabelsMainWindow::counterSelectionOpensNothing()
     counter[Caption] = "Contatore";
     counter[Tag] = "dbCounter";
     counter[Visible] = true;
+    counter[Left] = 0;
+    counter[Top] = 0;
     QVERIFY(run.document()->SetObjProperties(FormDocument::Create, counter).ok);
     run.document()->DragOn({ElementArray::Campo, 1}, 0, 0);
     QVERIFY(run.atb().isEnabled("mnu_Proprietà"));
     QVERIFY(!run.atb().isEnabled("mnu_Grassetto"));
     run.click("mnu_Proprietà");
     run.document()->ShowPropertyPages("dbCounter");
+    QVERIFY(pages.opened.isEmpty());
+    run.document()->document().setSourceID(ElementRef::none());
+    QCOMPARE(run.document()->SourceID(), ElementRef::none());
+    doubleClick(run.document()->pic_Foglio(), QPoint(5, 5));
+    QCOMPARE(run.document()->SourceID(), (ElementRef{ElementArray::Campo, 1}));
     QVERIFY(pages.opened.isEmpty());
     PropertyPages::install(run.window->profile().propertyPages);
 }
