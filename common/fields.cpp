@@ -35,12 +35,20 @@ bool isInputField(const QWidget *widget)
            && !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget());
 }
 
+// Selects the whole line with the cursor at its start, so that a value longer than the box
+// stays in view from its first character.
+void selectWholeLine(QLineEdit *edit)
+{
+    const int length = int(edit->text().size());
+    edit->setSelection(length, -length);
+}
+
 void selectAllText(QWidget *control)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control))
-        edit->selectAll();
+        selectWholeLine(edit);
     else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->isEditable())
-        combo->lineEdit()->selectAll();
+        selectWholeLine(combo->lineEdit());
     else if (auto *text = qobject_cast<QTextEdit *>(control))
         text->selectAll();
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))

@@ -230,9 +230,14 @@ void TestLabelDialogs::barCodeDialogResizesTheBarCode()
     QVERIFY(run->answer<frm_BarCode>(u"mnu_Proprietà"_s, [&](frm_BarCode &dialog) {
         // 1095 x 675 twips are no whole millimetres: the three-character boxes show the
         // values from their first digits, not their last.
+        // Focused, a box's whole value is selected, still from its first digits.
         for (const auto &[box, start] : {std::pair(0, u"19,31"_s), std::pair(1, u"11,90"_s)}) {
+            auto *line = qobject_cast<QLineEdit *>(dialog.txt_Campo[box]->editor());
             QVERIFY2(dialog.txt_Campo[box]->text().startsWith(start), qPrintable(dialog.txt_Campo[box]->text()));
-            QCOMPARE(qobject_cast<QLineEdit *>(dialog.txt_Campo[box]->editor())->cursorPosition(), 0);
+            QCOMPARE(line->cursorPosition(), 0);
+            line->setFocus(Qt::TabFocusReason);
+            QCOMPARE(line->selectedText(), line->text());
+            QCOMPARE(line->cursorPosition(), 0);
         }
         retype(dialog.txt_Campo[0], u"40"_s);
         retype(dialog.txt_Campo[1], u"15"_s);
