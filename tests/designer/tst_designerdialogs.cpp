@@ -225,7 +225,9 @@ void TestDesignerDialogs::badPageValuesChangeNothing()
         dialog.cmd_Comando[1]->setFocus();
         dialog.cmd_Comando[0]->click();
         stayedOpen = dialog.isVisible();
-        focused = dialog.txt_Campo[box]->editor()->hasFocus();
+        // The box the dialog gives the focus to; whether the window itself is active yet
+        // depends on the window system, not on the dialog.
+        focused = dialog.focusWidget() == dialog.txt_Campo[box]->editor();
     }));
     QVERIFY(stayedOpen);
     QVERIFY(focused);
