@@ -21,6 +21,8 @@ struct Answerer
     QQueue<PendingAnswer> queue;
     QElapsedTimer headWaiting;       // since the first answer in the queue had its turn
     QPointer<QWidget> lastAnswered;  // not hidden since its answer: not a new window yet
+    QPointer<QWidget> shownInactive; // visible but not yet the active window, since...
+    QElapsedTimer inactiveSince;
     QTimer *timer = nullptr;
     int missed = 0;
 };
@@ -50,6 +52,19 @@ protected:
     }
 };
 
+// A person types into the window in front: answer once the window system has made the dialog
+// active (focus and its highlight depend on it), or after a second if it never does.
+bool readyForInput(Answerer &a, QWidget *modal)
+{
+    if (modal->isActiveWindow())
+        return true;
+    if (a.shownInactive != modal) {
+        a.shownInactive = modal;
+        a.inactiveSince.start();
+    }
+    return a.inactiveSince.elapsed() > 1000;
+}
+
 // Polled rather than fired once: the window is not shown yet when the test calls the code.
 void poll()
 {
@@ -61,7 +76,7 @@ void poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (a.lastAnswered != modal)
         a.lastAnswered = nullptr;
-    if (modal && modal->isVisible() && modal != a.lastAnswered) {
+    if (modal && modal->isVisible() && modal != a.lastAnswered && readyForInput(a, modal)) {
         const PendingAnswer next = a.queue.dequeue();
         a.headWaiting.start();
         a.lastAnswered = modal;
