@@ -20,26 +20,6 @@ const QString oldSchema = QStringLiteral("origine");
 
 const QString blankLine = QStringLiteral("\r\n\r\n");
 
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// The fields of a table of the connection's own file, in their order; empty on a failure.
-QStringList fieldNames(const Database &database, const QString &table, DbError *error)
-{
-    QList<QVariantList> rows;
-    if (!database.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') ORDER BY cid"), {table},
-                        &rows, error))
-        return {};
-    if (rows.isEmpty())
-        dbFail(error, DbErrorNumber::TableNotFound, table);
-    QStringList names;
-    for (const QVariantList &row : rows)
-        names.append(row.value(0).toString());
-    return names;
-}
-
 // One table of the old archive as the copy needs it.
 struct SourceTable
 {
@@ -60,7 +40,7 @@ bool readSourceTables(const Database &oldArchive, QList<SourceTable> *tables, Db
             if (lookupError.number != DbErrorNumber::TableNotFound || name != markerTable)
                 return dbFail(error, lookupError);
         } else {
-            table.fields = fieldNames(oldArchive, table.storedName, error);
+            table.fields = oldArchive.fieldNames(table.storedName, error);
             if (table.fields.isEmpty())
                 return false;
         }
@@ -77,14 +57,14 @@ QString copyStatement(const SourceTable &source, const QString &target, const QS
     const qsizetype count = std::min(source.fields.size(), targetFields.size());
     const bool subcategories = source.name == subcategoriesTable
         && std::any_of(source.fields.cbegin(), source.fields.cend(),
-                       [](const QString &field) { return sameName(field, categoryField); });
+                       [](const QString &field) { return Database::sameName(field, categoryField); });
     QStringList into;
     QStringList values;
     for (qsizetype j = 0; j < count; ++j) {
         into.append(Database::quoteName(targetFields.at(j)));
         QString value = Database::quoteName(source.fields.at(j));
         // A subcategory with an empty category gets "ND"; one without any value keeps none.
-        if (subcategories && sameName(targetFields.at(j), categoryField))
+        if (subcategories && Database::sameName(targetFields.at(j), categoryField))
             value = QLatin1String("CASE WHEN ") + Database::quoteName(categoryField)
                 + QLatin1String(" = '' THEN 'ND' ELSE ") + value + QLatin1String(" END");
         values.append(value);
@@ -105,7 +85,7 @@ bool copyTables(Database &newArchive, const QList<SourceTable> &tables, DbError 
             return false;
         if (source.storedName.isEmpty())
             continue;
-        const QStringList targetFields = fieldNames(newArchive, target, error);
+        const QStringList targetFields = newArchive.fieldNames(target, error);
         if (targetFields.isEmpty())
             return false;
         if (!newArchive.execute(copyStatement(source, target, targetFields), {}, error))

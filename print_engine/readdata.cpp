@@ -106,13 +106,6 @@ std::optional<Currency> amountOf(const QVariant &value)
     return Currency::fromVariant(value);
 }
 
-bool sameName(const QString &a, const QString &b)
-{
-    return a.normalized(QString::NormalizationForm_C)
-               .compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive)
-           == 0;
-}
-
 DbError overflow(const QString &what)
 {
     return {DbErrorNumber::Overflow, QStringLiteral("Overflow: %1.").arg(what)};
@@ -416,18 +409,17 @@ bool DocumentReader::storedColumns(const QString &table, const QStringList &fiel
     *storedTable = m_database.tableName(table, &m_error);
     if (storedTable->isEmpty())
         return false;
-    QList<QVariantList> rows;
-    if (!m_database.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {*storedTable},
-                          &rows, &m_error))
+    const QStringList names = m_database.fieldNames(*storedTable, &m_error);
+    if (names.isEmpty())
         return false;
     storedFields->clear();
     for (const QString &field : fields) {
-        const auto column = std::find_if(rows.cbegin(), rows.cend(), [&](const QVariantList &row) {
-            return sameName(row.value(0).toString(), field);
+        const auto column = std::find_if(names.cbegin(), names.cend(), [&](const QString &name) {
+            return Database::sameName(name, field);
         });
-        if (column == rows.cend())
+        if (column == names.cend())
             return fail(DbError::make(DbErrorNumber::ItemNotFound, field));
-        storedFields->append(column->value(0).toString());
+        storedFields->append(*column);
     }
     return true;
 }

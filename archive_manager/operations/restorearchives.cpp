@@ -32,14 +32,12 @@ bool IsTableMissing(const Database &origin, const QString &table)
 bool copyRows(const Database &origin, Database &destination, const QString &table,
               const QString &documentType, DbError *error)
 {
-    const QString originTable = origin.tableName(table, error);
-    QList<QVariantList> columns;
-    if (originTable.isEmpty()
-        || !origin.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {originTable}, &columns, error))
+    const QStringList columns = origin.fieldNames(table, error);
+    if (columns.isEmpty())
         return false;
     QStringList names;
-    for (const QVariantList &column : columns)
-        names.append(Database::quoteName(column.value(0).toString()));
+    for (const QString &column : columns)
+        names.append(Database::quoteName(column));
     const QString list = names.join(QLatin1String(", "));
     QString sql = QLatin1String("INSERT INTO main.") + Database::quoteName(table) + QLatin1String(" (") + list
                   + QLatin1String(") SELECT ") + list + QLatin1String(" FROM ") + Database::quoteName(originSchema)

@@ -313,6 +313,25 @@ QString Database::tableName(const QString &name, DbError *error) const
     return {};
 }
 
+QStringList Database::fieldNames(const QString &table, DbError *error) const
+{
+    const QString stored = tableName(table, error);
+    QList<QVariantList> rows;
+    if (stored.isEmpty()
+        || !query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'main') ORDER BY cid"), {stored},
+                  &rows, error))
+        return {};
+    QStringList names;
+    for (const QVariantList &row : rows)
+        names.append(row.value(0).toString());
+    return names;
+}
+
+bool Database::sameName(const QString &a, const QString &b)
+{
+    return SqliteSupport::sameName(a, b);
+}
+
 QVariant Database::defaultValue(const QString &table, const QString &field, DbError *error) const
 {
     const QString stored = tableName(table, error);

@@ -71,12 +71,18 @@ public:
     // The stored name of a table, found ignoring case; empty with 3078 when there is none.
     QString tableName(const QString &name, DbError *error = nullptr) const;
     QStringList tableNames(DbError *error = nullptr) const;
+    // The stored names of a table's fields in their order, the table found as tableName()
+    // finds it; empty with 3078 when there is no such table.
+    QStringList fieldNames(const QString &table, DbError *error = nullptr) const;
     // The field's default value: a number or a text for a literal, the expression's text
     // for anything else, an invalid QVariant when there is none (or it is NULL).
     QVariant defaultValue(const QString &table, const QString &field, DbError *error = nullptr) const;
 
     // Double-quoted identifier for SQLite, embedded quotes doubled.
     static QString quoteName(const QString &name);
+    // Table and field names compared as the old engine compared them: NFC, every letter's
+    // case ignored.
+    static bool sameName(const QString &a, const QString &b);
 
 private:
     std::shared_ptr<DbConnection> m_connection;

@@ -315,6 +315,12 @@ void TestDatabase::namesIgnoreCaseOfEveryLetter()
     QCOMPARE(recordset.value(decomposed, &error), QVariant(qlonglong(3)));
     QCOMPARE(recordset.fieldNames().at(1), QStringLiteral("Quantità"));
     QCOMPARE(database.defaultValue(QStringLiteral("articoli"), decomposed, &error), QVariant(qlonglong(0)));
+    QVERIFY(Database::sameName(decomposed, QStringLiteral("Quantità")));
+    QVERIFY(!Database::sameName(QStringLiteral("Quantita"), QStringLiteral("Quantità")));
+    QCOMPARE(database.fieldNames(QStringLiteral("ARTICOLI"), &error),
+             QStringList({"Codice", "Quantità", "Descrizione", "Prezzo", "Note", "Data"}));
+    QVERIFY(database.fieldNames(QStringLiteral("Clienti"), &error).isEmpty());
+    QCOMPARE(error.number, DbErrorNumber::TableNotFound);
 
     // Statements reach the field by its stored name, whatever the normal form.
     QVERIFY2(database.execute(QStringLiteral("UPDATE Articoli SET [Quantita\u0300] = 4 WHERE Codice = 'A1'"), &error),
