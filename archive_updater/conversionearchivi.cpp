@@ -51,7 +51,9 @@ bool readSourceTables(const Database &oldArchive, QList<SourceTable> *tables, Db
 
 // INSERT ... SELECT pairs target and source fields by position, as the old copy did; fields
 // beyond the shorter layout are left out. SQLite pairs them by position only when both lists
-// are written out.
+// are written out. A row the new layout refuses (a key already taken, a required field left
+// empty) is left out and the copy goes on, as the old copy went on past a row it could not
+// save; copyTables() counts them.
 QString copyStatement(const SourceTable &source, const QString &target, const QStringList &targetFields)
 {
     const qsizetype count = std::min(source.fields.size(), targetFields.size());
@@ -69,12 +71,22 @@ QString copyStatement(const SourceTable &source, const QString &target, const QS
                 + QLatin1String(" = '' THEN 'ND' ELSE ") + value + QLatin1String(" END");
         values.append(value);
     }
-    return QLatin1String("INSERT INTO main.") + Database::quoteName(target) + QLatin1String(" (")
+    return QLatin1String("INSERT OR IGNORE INTO main.") + Database::quoteName(target) + QLatin1String(" (")
         + into.join(QLatin1String(", ")) + QLatin1String(") SELECT ") + values.join(QLatin1String(", "))
         + QLatin1String(" FROM ") + Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName);
 }
 
-bool copyTables(Database &newArchive, const QList<SourceTable> &tables, DbError *error)
+bool countRows(const Database &database, const QString &qualifiedTable, qint64 *count, DbError *error)
+{
+    QList<QVariantList> rows;
+    if (!database.query(QLatin1String("SELECT count(*) FROM ") + qualifiedTable, {}, &rows, error))
+        return false;
+    *count = rows.value(0).value(0).toLongLong();
+    return true;
+}
+
+bool copyTables(Database &newArchive, const QList<SourceTable> &tables, QList<SkippedRows> *skipped,
+                DbError *error)
 {
     for (const SourceTable &source : tables) {
         const QString target = newArchive.tableName(source.name, error);
@@ -88,15 +100,21 @@ bool copyTables(Database &newArchive, const QList<SourceTable> &tables, DbError 
         const QStringList targetFields = newArchive.fieldNames(target, error);
         if (targetFields.isEmpty())
             return false;
-        if (!newArchive.execute(copyStatement(source, target, targetFields), {}, error))
+        int copied = 0;
+        qint64 sourceRows = 0;
+        if (!newArchive.execute(copyStatement(source, target, targetFields), {}, error, &copied)
+            || !countRows(newArchive, Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName),
+                          &sourceRows, error))
             return false;
+        if (sourceRows > copied)
+            skipped->append({source.name, sourceRows - copied});
     }
     return true;
 }
 
 ConversionOutcome failed(const DbError &error)
 {
-    return {ConversionOutcome::Failed, error};
+    return {ConversionOutcome::Failed, error, {}};
 }
 
 } // namespace
@@ -171,6 +189,20 @@ QString GetStatusText(int state)
     }
 }
 
+QString GetSkippedRowsText(const QList<SkippedRows> &skipped)
+{
+    QStringList tables;
+    for (const SkippedRows &rows : skipped) {
+        tables.append(rows.table + QLatin1String(": ") + QString::number(rows.count)
+                      + (rows.count == 1 ? QLatin1String(" riga non copiata") : QLatin1String(" righe non copiate")));
+    }
+    return QStringLiteral("Conversione dei dati completata, ma alcune righe non sono state copiate nel nuovo archivio "
+                          "perché non potevano esservi salvate (ad esempio un codice già presente):")
+        + blankLine + tables.join(QLatin1String("\r\n")) + blankLine
+        + QStringLiteral("Il file archivio originale, con tutte le righe, è stato rinominato 'KELVO07.UPD'. "
+                         "Per uscire dall'applicazione premete ESCI.");
+}
+
 QString CutPath(const QString &path)
 {
     const qsizetype last = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
@@ -219,7 +251,7 @@ ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newAr
         if (!ReadFormatMarker(source, &marker, &error))
             return failed(error);
         if (marker == 1)
-            return {ConversionOutcome::AlreadyConverted, {}};
+            return {ConversionOutcome::AlreadyConverted, {}, {}};
         if (!readSourceTables(source, &tables, &error))
             return failed(error);
     }
@@ -228,13 +260,15 @@ ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newAr
     if (!ShopArchive::open(target, newArchive, Database::ReadWrite, &error)
         || !target.attachReadOnly(oldArchive, oldSchema, &error))
         return failed(error);
+    QList<SkippedRows> skipped;
     {
         DbTransaction transaction(target);
-        if (!transaction.begin(&error) || !copyTables(target, tables, &error) || !transaction.commit(&error))
+        if (!transaction.begin(&error) || !copyTables(target, tables, &skipped, &error)
+            || !transaction.commit(&error))
             return failed(error);
     }
     target.detach(oldSchema);
-    return {ConversionOutcome::Converted, {}};
+    return {ConversionOutcome::Converted, {}, skipped};
 }
 
 } // namespace mdl_ConversioneArchivi

@@ -194,7 +194,7 @@ void frm_Principale::StartConversion()
         return reportFailure(refusal.title, refusal.text, files.archiveInPlace());
     m_formState = Converted;
     FormMenu();
-    setStatus(GetStatusText(Converted));
+    setStatus(outcome.skipped.isEmpty() ? GetStatusText(Converted) : GetSkippedRowsText(outcome.skipped));
 }
 
 void frm_Principale::setStatus(const QString &text)

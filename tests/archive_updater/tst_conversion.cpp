@@ -1,5 +1,6 @@
 #include "archive_updater/conversionearchivi.h"
 #include "archive_updater/updaterfiles.h"
+#include "platform/db/database.h"
 #include "testshoparchive.h"
 #include "updatertestbed.h"
 
@@ -53,6 +54,7 @@ private slots:
         const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
 
         QCOMPARE(outcome.result, ConversionOutcome::Converted);
+        QVERIFY(outcome.skipped.isEmpty());
         QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
         QCOMPARE(OldShopArchive::formatMarker(m_work), 1);
         for (const QString &table : TableNames()) {
@@ -71,6 +73,40 @@ private slots:
         // ("Numero", "Nome", "Nota") into ("Codice", "Descrizione").
         QCOMPARE(OldShopArchive::rows(m_work, addressBook), Rows({{n(1), QStringLiteral("Rossi")}}));
         QCOMPARE(OldShopArchive::rows(m_work, telvar), Rows({{n(1), QStringLiteral("vec Telvar Software 1"), n(1)}}));
+    }
+
+    // A row the new archive refuses (a key already taken) is left behind and the copy goes on:
+    // every other row arrives, and the outcome names each such table with its count.
+    void goesOnPastRowsThatCannotBeSaved()
+    {
+        const QString invoices = QStringLiteral("Archivio Fatture");
+        const QString currencies = QStringLiteral("Tabella Valute");
+        for (const QString &table : {invoices, currencies}) {
+            QVERIFY(OldShopArchive::execute(m_old, QLatin1String("DROP TABLE ") + Database::quoteName(table)));
+            QVERIFY(OldShopArchive::execute(m_old, QLatin1String("CREATE TABLE ") + Database::quoteName(table)
+                                                       + QLatin1String(" (\"Codice\" INTEGER, \"Descrizione\" TEXT)")));
+        }
+        QVERIFY(OldShopArchive::execute(m_old, QStringLiteral("INSERT INTO \"Archivio Fatture\" VALUES "
+                                                              "(1, 'a'), (2, 'b'), (1, 'c'), (3, 'd'), (2, 'e')")));
+        QVERIFY(OldShopArchive::execute(m_old, QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES "
+                                                              "(1, 'Euro'), (1, 'Lira'), (2, 'Dollaro')")));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+
+        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+
+        QCOMPARE(outcome.result, ConversionOutcome::Converted);
+        QCOMPARE(outcome.skipped, QList<SkippedRows>({{invoices, 2}, {currencies, 1}}));
+        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(OldShopArchive::rows(m_work, invoices),
+                 Rows({{n(1), QStringLiteral("a")}, {n(2), QStringLiteral("b")}, {n(3), QStringLiteral("d")}}));
+        QCOMPARE(OldShopArchive::rows(m_work, currencies),
+                 Rows({{n(1), QStringLiteral("Euro")}, {n(2), QStringLiteral("Dollaro")}}));
+        for (const QString &table : TableNames()) {
+            if (table != invoices && table != currencies && table != subcategories && table != addressBook
+                && table != telvar)
+                QCOMPARE(OldShopArchive::rows(m_work, table), OldShopArchive::rows(m_old, table));
+        }
+        QCOMPARE(OldShopArchive::formatMarker(m_work), 1);
     }
 
     // The marker is the field's default value, not a row's; only 1 means converted, and a
@@ -124,13 +160,14 @@ private slots:
         QTest::newRow("wrong password") << QStringLiteral("ALTRA123") << QStringList() << 3031;
         QTest::newRow("table missing") << QString() << QStringList{QStringLiteral("DROP TABLE \"Archivio Clienti\"")}
                                       << 3078;
-        // Table 37 of 39: the rows of the first 36 are already in when the copy stops.
-        QTest::newRow("row refused mid-copy")
+        // Table 37 of 39: the rows of the first 36 are already in when the copy stops. A text
+        // where the new layout keeps its number key is a layout the new format cannot take.
+        QTest::newRow("text key mid-copy")
             << QString()
             << QStringList{QStringLiteral("DROP TABLE \"Tabella Valute\""),
-                           QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" INTEGER, \"Descrizione\" TEXT)"),
-                           QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES (1, 'Euro'), (1, 'Lira')")}
-            << 3022;
+                           QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" TEXT, \"Descrizione\" TEXT)"),
+                           QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES ('EUR', 'Euro')")}
+            << 3464;
     }
     void failureChangesNothing()
     {

@@ -92,6 +92,42 @@ private slots:
         QCOMPARE(shopHashes(), before);
     }
 
+    // Rows the new archive refuses do not stop the conversion, and are not lost silently: the
+    // end says which tables left how many rows behind, in place of the plain success text, and
+    // the old archive, every row in it, waits as KELVO07.UPD.
+    void reportsRowsNotCopied()
+    {
+        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
+        for (const QString &table : {QStringLiteral("Archivio Fatture"), QStringLiteral("Tabella Valute")}) {
+            QVERIFY(OldShopArchive::execute(m_archive, QLatin1String("DROP TABLE \"") + table + u'"'));
+            QVERIFY(OldShopArchive::execute(m_archive, QLatin1String("CREATE TABLE \"") + table
+                                                           + QLatin1String("\" (\"Codice\" INTEGER, \"Descrizione\" TEXT)")));
+        }
+        QVERIFY(OldShopArchive::execute(m_archive, QStringLiteral("INSERT INTO \"Archivio Fatture\" VALUES "
+                                                                  "(1, 'a'), (1, 'b'), (2, 'c'), (2, 'd'), (2, 'e')")));
+        QVERIFY(OldShopArchive::execute(m_archive, QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES "
+                                                                  "(1, 'Euro'), (1, 'Lira')")));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
+        m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+
+        QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        QCOMPARE(m_window->txt_Campo->toPlainText(),
+                 QStringLiteral("Conversione dei dati completata, ma alcune righe non sono state copiate nel nuovo "
+                                "archivio perché non potevano esservi salvate (ad esempio un codice già presente):\n\n"
+                                "Archivio Fatture: 3 righe non copiate\n"
+                                "Tabella Valute: 1 riga non copiata\n\n"
+                                "Il file archivio originale, con tutte le righe, è stato rinominato 'KELVO07.UPD'. "
+                                "Per uscire dall'applicazione premete ESCI."));
+        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
+        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))), oldHash);
+        QCOMPARE(OldShopArchive::rows(m_archive, QStringLiteral("Archivio Fatture")).size(), 2);
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
+    }
+
     // Every way a start can stop short leaves the shop folder as it was and says why.
     void stopsWithoutChanges_data()
     {
@@ -116,8 +152,8 @@ private slots:
         QTest::newRow("table missing")
             << "table missing" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3078: ")}
             << working << 0;
-        QTest::newRow("row refused mid-copy")
-            << "duplicate" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3022: ")} << working << 0;
+        QTest::newRow("layout refused mid-copy")
+            << "text key" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3464: ")} << working << 0;
         QTest::newRow("KELVO07.UPD there")
             << "kept there"
             << QStringList{QStringLiteral("Attenzione!: Il file ") + QStringLiteral("%1/KELVO07.UPD è già presente.")}
@@ -142,11 +178,11 @@ private slots:
             {QStringLiteral("converted"),
              {QStringLiteral("ALTER TABLE \"Telvar Software\" ADD \"VersionNumber\" INTEGER DEFAULT 1")}},
             {QStringLiteral("table missing"), {QStringLiteral("DROP TABLE \"Tabella Nazioni\"")}},
-            // Two currencies with one code, which the new layout keeps unique.
-            {QStringLiteral("duplicate"),
+            // A text code where the new layout keeps a number.
+            {QStringLiteral("text key"),
              {QStringLiteral("DROP TABLE \"Tabella Valute\""),
-              QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" INTEGER, \"Descrizione\" TEXT)"),
-              QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES (1, 'Euro'), (1, 'Lira')")}},
+              QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" TEXT, \"Descrizione\" TEXT)"),
+              QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES ('EUR', 'Euro')")}},
         };
         for (const QString &change : changes.value(situation))
             QVERIFY(OldShopArchive::execute(m_archive, change));
