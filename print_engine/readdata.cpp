@@ -346,11 +346,14 @@ bool DocumentReader::completeTotals(DocumentArrays *arrays)
 
     const QString whereFormat = QStringLiteral("il campo '%1' di '%2'");
     QList<Currency> amounts(TotalsFields.size());
+    QVariant storedRate;
     for (qsizetype slot = 0; slot < TotalsFields.size(); ++slot) {
         QVariant stored;
         if (!value(totals, TotalsFields.at(slot), &stored)
             || !toAmount(stored, whereFormat.arg(TotalsFields.at(slot), TotalsTable), &amounts[slot]))
             return false;
+        if (slot == DiscountRateSlot)
+            storedRate = stored;
     }
 
     // With no lines the summed fields keep what the host wrote.
@@ -360,10 +363,11 @@ bool DocumentReader::completeTotals(DocumentArrays *arrays)
         amounts[TaxSlot] = m_summaryTotals.tax;
         amounts[DocumentTotalSlot] = m_summaryTotals.total;
     }
-    const bool hasDiscountRate = amounts[DiscountRateSlot] != Currency();
+    // The rate keeps every decimal it was stored with; only the discount becomes currency.
+    const std::optional<DecimalNumber> rate = DecimalNumber::fromVariant(storedRate);
+    const bool hasDiscountRate = rate && !rate->isZero();
     if (hasDiscountRate) {
-        std::optional<Currency> discount =
-            amounts[DocumentTotalSlot].multiplied(amounts[DiscountRateSlot], 100);
+        std::optional<Currency> discount = amounts[DocumentTotalSlot].multiplied(*rate, 100);
         if (discount)
             discount = RoundUpToMultiple(*discount, *Currency::fromInteger(1));
         if (!discount)

@@ -1,5 +1,7 @@
 #include "platform/db/currency.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -12,6 +14,11 @@ std::optional<Currency> fromWide(Wide raw)
     if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
         return std::nullopt;
     return Currency::fromRaw(qint64(raw));
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 // numerator / denominator rounded half to even; denominator is not 0.
@@ -183,6 +190,25 @@ std::optional<Currency> Currency::multiplied(Currency factor, qint64 divisor) co
     return fromWide(divideRoundingToEven(product, Wide(Scale) * Wide(divisor)));
 }
 
+std::optional<Currency> Currency::multiplied(DecimalNumber factor, qint64 divisor) const
+{
+    if (divisor == 0)
+        return std::nullopt;
+    // Below 2^63 times 10^18: no overflow in Wide.
+    Wide numerator = Wide(m_raw) * Wide(factor.m_digits);
+    Wide denominator = divisor;
+    for (int e = factor.m_exponent; e > 0; --e) {
+        if (__builtin_mul_overflow(numerator, Wide(10), &numerator))
+            return std::nullopt;
+    }
+    for (int e = factor.m_exponent; e < 0; ++e) {
+        // A denominator beyond Wide is more than twice any numerator: the result rounds to 0.
+        if (__builtin_mul_overflow(denominator, Wide(10), &denominator))
+            return Currency();
+    }
+    return fromWide(divideRoundingToEven(numerator, denominator));
+}
+
 std::optional<Currency> Currency::roundedUpToMultiple(Currency unit) const
 {
     if (unit.m_raw == 0)
@@ -195,4 +221,83 @@ std::optional<Currency> Currency::roundedUpToMultiple(Currency unit) const
     if ((value < 0) != (step < 0))
         quotient -= 1;            // rounded down, as the runtime's Int does
     return fromWide(step * (quotient + 1));
+}
+
+std::optional<DecimalNumber> DecimalNumber::fromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return DecimalNumber(value.toLongLong(), 0);
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+        return fromText(value.toString());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        if (!std::isfinite(value.toDouble()))
+            return std::nullopt;
+        // The shortest text is the number the host wrote: 10.00004, not its binary neighbour.
+        return fromText(QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest));
+    default:
+        break;
+    }
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return DecimalNumber(value.value<Currency>().raw(), -4);
+    return std::nullopt;
+}
+
+std::optional<DecimalNumber> DecimalNumber::fromText(QStringView text)
+{
+    constexpr int MaxDigits = 18; // fits qint64, and times a raw amount fits Wide
+    const QStringView trimmed = text.trimmed();
+    qsizetype pos = 0;
+    bool negative = false;
+    if (pos < trimmed.size() && (trimmed[pos] == u'-' || trimmed[pos] == u'+')) {
+        negative = trimmed[pos] == u'-';
+        ++pos;
+    }
+    qint64 digits = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    bool inFraction = false;
+    for (; pos < trimmed.size(); ++pos) {
+        const QChar c = trimmed[pos];
+        if (!inFraction && (c == u',' || c == u'.')) {
+            inFraction = true;
+            continue;
+        }
+        if (!isAsciiDigit(c))
+            break;
+        anyDigit = true;
+        if (significant < MaxDigits) {
+            digits = digits * 10 + (c.unicode() - '0');
+            if (digits != 0)
+                ++significant;
+            if (inFraction)
+                --exponent;
+        } else if (!inFraction) {
+            ++exponent; // a dropped digit of the whole part still counts its place
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (pos < trimmed.size() && (trimmed[pos] == u'e' || trimmed[pos] == u'E')) {
+        bool ok = false;
+        const int shift = trimmed.mid(pos + 1).toInt(&ok);
+        if (!ok || shift > 400 || shift < -400)
+            return std::nullopt;
+        exponent += shift;
+        pos = trimmed.size();
+    }
+    if (pos != trimmed.size())
+        return std::nullopt;
+    return DecimalNumber(negative ? -digits : digits, exponent);
 }

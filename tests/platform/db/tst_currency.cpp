@@ -154,6 +154,14 @@ void TestCurrency::arithmetic_data()
     QTest::newRow("multiply overflow") << largest.multiplied(units(2)) << OptionalCurrency();
     QTest::newRow("divide by zero") << units(1).multiplied(units(1), 0) << OptionalCurrency();
     QTest::newRow("smallest times minus one") << smallest.multiplied(units(-1)) << OptionalCurrency();
+    const auto decimal = [](const QVariant &value) { return *DecimalNumber::fromVariant(value); };
+    QTest::newRow("decimal factor keeps its fifth decimal")
+        << units(100000).multiplied(decimal(10.00004), 100) << raw(100000400);
+    QTest::newRow("decimal text factor") << units(100000).multiplied(decimal("-0,00004"), 100) << raw(-400);
+    QTest::newRow("decimal factor rounds once, half to even")
+        << Currency::fromRaw(1).multiplied(decimal("0.5")) << raw(0);
+    QTest::newRow("decimal factor far below a tick") << largest.multiplied(decimal(1e-300)) << raw(0);
+    QTest::newRow("decimal factor overflow") << tick.multiplied(decimal(1e300)) << OptionalCurrency();
 }
 
 void TestCurrency::arithmetic()
