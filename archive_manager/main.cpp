@@ -3,12 +3,14 @@
 #include "archive_manager/frmprincipale.h"
 #include "common/app.h"
 #include "common/programmodule.h"
+#include "platform/ui/italiandesktop.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    ItalianDesktop::install();
     QApplication::setApplicationName(QStringLiteral("Dossaro"));
     App::setTitle(QStringLiteral("Dossaro"));
     Common::setModule(dossaroModule());

@@ -26,22 +26,13 @@ QString qtFileFilter(const QString &filter)
 std::optional<QString> QtFileChooserService::choose(const FileChooserRequest &request)
 {
     const bool save = request.mode == FileChooserRequest::Mode::Save;
-    const QString title = !request.title.isEmpty() ? request.title
-                          : save                   ? QStringLiteral("Salva con nome")
-                                                   : QStringLiteral("Apri");
-
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
     // Qt's own dialog everywhere, so that the checks below and their Italian messages are ours.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(qtFileFilter(request.filter));
-    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Salva") : QStringLiteral("Apri"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo file:"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
     if (!request.initialFolder.isEmpty())
         dialog.setDirectory(request.initialFolder);
     if (!request.fileName.isEmpty())
@@ -50,6 +41,8 @@ std::optional<QString> QtFileChooserService::choose(const FileChooserRequest &re
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        // Qt names the dialog when the request does not ("Apri", "Salva come").
+        const QString title = dialog.windowTitle();
         QString path = dialog.selectedFiles().value(0);
         if (path.isEmpty())
             return std::nullopt;

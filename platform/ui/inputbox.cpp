@@ -10,8 +10,6 @@ QString QtInputBoxService::ask(const QString &prompt, const QString &title,
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annulla"));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -29,10 +28,8 @@ int QtMessageBoxService::show(const QString &text, int style, const QString &tit
     QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const bool yesNo = (style & 0x0F) == MessageStyle::YesNo;
     if (yesNo) {
-        QPushButton *yes = box.addButton(QMessageBox::Yes);
-        QPushButton *no = box.addButton(QMessageBox::No);
-        yes->setText(QStringLiteral("&Sì"));
-        no->setText(QStringLiteral("&No"));
+        box.addButton(QMessageBox::Yes);
+        box.addButton(QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {

@@ -14,6 +14,7 @@
 #include "print_engine/host/documentwriter.h"
 #include "print_engine/qpengine.h"
 #include "print_engine/quilprn.h"
+#include "platform/ui/italiandesktop.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -67,6 +68,7 @@ int saveScreenshot(QApplication &app, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ItalianDesktop::install();
     QApplication::setApplicationName(QStringLiteral("quilprn_host"));
 
     QCommandLineParser parser;

@@ -2,6 +2,10 @@
 #include "print_engine/quilprn.h"
 
 #include <QtTest>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
 
 // The shared library as a host sees it: its exports and the control they make.
 class TestQuilprnLibrary : public QObject
@@ -9,6 +13,8 @@ class TestQuilprnLibrary : public QObject
     Q_OBJECT
 
 private slots:
+    // First: the factory loads the translations once, for the whole process.
+    void untranslatedHostGetsItalianQtTexts();
     void factoryMakesCountedControls();
 };
 
@@ -29,6 +35,18 @@ void TestQuilprnLibrary::factoryMakesCountedControls()
     delete other;
     delete engine;
     QCOMPARE(QuilprnLiveInstances(), 0);
+}
+
+// A host that loads no translation of Qt still shows the engine's message boxes in Italian.
+void TestQuilprnLibrary::untranslatedHostGetsItalianQtTexts()
+{
+    const auto yesText = [] {
+        QMessageBox box;
+        return box.addButton(QMessageBox::Yes)->text();
+    };
+    QCOMPARE(yesText(), QStringLiteral("&Yes"));
+    const std::unique_ptr<QPEngine> engine(QuilprnCreateEngine(nullptr));
+    QCOMPARE(yesText(), QStringLiteral("&Sì"));
 }
 
 QTEST_MAIN(TestQuilprnLibrary)
