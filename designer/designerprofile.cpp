@@ -18,7 +18,6 @@ const DesignerProfile &DesignerProfile::forms()
         .propertyPages = &DesignerPropertyPages::instance(),
         .file = &FormFile::forms(),
         .minimumWindow = QSize(DocumentLayout::MinimumSize, DocumentLayout::MinimumSize),
-        .a4Sheet = true,
     };
     return profile;
 }

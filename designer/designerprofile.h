@@ -27,10 +27,10 @@ struct DesignerProfile
     PropertyPages *propertyPages = nullptr;
     // The document file, its dialog and the document a new window starts with.
     const FileFormat *file = nullptr;
-    // The document window: its smallest size, and whether every layout gives the sheet an A4
-    // page (otherwise the sheet keeps the document's size).
+    // The document window: its smallest size, and whether the sheet stays where the scroll bars
+    // put it (a label) or every layout brings it back to its unscrolled place (a page).
     QSize minimumWindow;
-    bool a4Sheet = true;
+    bool sheetKeepsPlace = false;
 
     static const DesignerProfile &forms();
 };

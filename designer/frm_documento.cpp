@@ -1,7 +1,6 @@
 #include "frm_documento.h"
 
 #include "designerprofile.h"
-#include "documentlayout.h"
 #include "elementproperties.h"
 #include "formfile.h"
 #include "propertypages.h"
@@ -35,18 +34,10 @@ frm_Documento::frm_Documento(ToolbarRegistry &atb, const DesignerProfile &profil
     connect(m_sheet, &SheetView::elementDoubleClicked, this, [this](ElementRef element) {
         ShowPropertyPages(m_document->element(element).tag);
     });
-    if (!m_profile.a4Sheet) {
-        // The sheet is the document's own size: a label follows "LabelSize".
-        const auto follow = [this] {
-            m_view->setSheetTwips(QSize(m_document->sheetWidthTwips(), m_document->sheetHeightTwips()));
-        };
-        follow();
-        connect(m_document, &FormDocument::changed, this, [this, follow] {
-            if (h_ScrollBar()->maximum() != m_document->sheetWidthTwips()
-                || v_ScrollBar()->maximum() != m_document->sheetHeightTwips())
-                follow();
-        });
-    }
+    // The sheet is the document's page (or label) size, whatever the window's layout.
+    m_view->setSheetKeepsPlace(m_profile.sheetKeepsPlace);
+    followSheetSize();
+    connect(m_document, &FormDocument::changed, this, &frm_Documento::followSheetSize);
 
     resize(sizeHint());
     layOut();
@@ -130,7 +121,13 @@ void frm_Documento::layOut()
     if (isMinimized())
         return;
     m_view->setGeometry(rect());
-    if (m_profile.a4Sheet)
-        m_document->setSheetSize(DocumentLayout::SheetWidthPixels * Units::TwipsPerPixel,
-                                 DocumentLayout::SheetHeightPixels * Units::TwipsPerPixel);
+}
+
+void frm_Documento::followSheetSize()
+{
+    const QSize twips(m_document->sheetWidthTwips(), m_document->sheetHeightTwips());
+    if (twips != m_sheetTwips) {
+        m_sheetTwips = twips;
+        m_view->setSheetTwips(twips);
+    }
 }

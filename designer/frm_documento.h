@@ -15,9 +15,10 @@ class SheetView;
 struct DesignerProfile;
 class ToolbarRegistry;
 
-// The document window: one sheet (A4, or the labels designer's label) on a grey viewport with a shadow and two scroll bars, the
-// document's elements on it, the selection, dragging in whole millimetres and the tool states
-// that follow the selection. The document model is plain data; this window draws it.
+// The document window: one sheet (the document's page, or the labels designer's label) on a
+// grey viewport with a shadow and two scroll bars, the document's elements on it, the
+// selection, dragging in whole millimetres and the tool states that follow the selection. The
+// document model is plain data; this window draws it.
 class frm_Documento : public QWidget
 {
     Q_OBJECT
@@ -72,6 +73,7 @@ protected:
 
 private:
     void layOut();
+    void followSheetSize();
     void updateSelectionMenus();
 
     ToolbarRegistry &m_atb;
@@ -79,6 +81,7 @@ private:
     FormDocument *m_document;
     SheetViewport *m_view;
     SheetView *m_sheet;
+    QSize m_sheetTwips; // the size the sheet was last given
     std::int16_t m_dragOffsetX = 0;
     std::int16_t m_dragOffsetY = 0;
 };

@@ -17,7 +17,7 @@ constexpr std::int32_t Cyan = 0xFFFF00;
 constexpr std::int32_t DarkCyan = 0x808000;
 constexpr std::int32_t Grey = 0x808080;
 
-// The colour to draw; a system colour takes the application palette's.
+// The colour to draw; a system colour takes its role in the application palette.
 QColor toQColor(std::int32_t value);
 
 } // namespace RuntimeColor

@@ -1,10 +1,12 @@
 #include "sheetview.h"
 
+#include "captionmeasure.h"
 #include "formdocument.h"
 #include "runtimecolor.h"
 #include "units.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -60,19 +62,23 @@ void SheetView::paintElement(QPainter &painter, const Element &element, bool sel
     const QRectF area = elementRect(element);
     if (element.backStyle == 1)
         painter.fillRect(area, RuntimeColor::toQColor(element.backColor));
-    // Texts, and the labels designer's barcodes and counters, show their caption; guides have none.
+    // Texts, and the labels designer's barcodes and counters, show their caption, line by line
+    // and clipped to their area; guides have none.
     if (!element.caption.isEmpty()) {
-        QFont font(element.fontName);
-        font.setPixelSize(std::max(1, int(std::lround(element.fontSize * 96.0 / 72.0))));
-        font.setBold(element.fontBold);
-        font.setItalic(element.fontItalic);
-        font.setUnderline(element.fontUnderline);
-        font.setStrikeOut(element.fontStrikethru);
+        const QFont font = sheetFont(element);
+        const QFontMetricsF metrics(font);
+        painter.save();
+        painter.setClipRect(area);
         painter.setFont(font);
         painter.setPen(RuntimeColor::toQColor(element.foreColor));
         static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-        const int alignment = std::clamp(int(element.alignment), 0, 2);
-        painter.drawText(area, int(horizontal[alignment] | Qt::AlignTop), element.caption);
+        const Qt::Alignment alignment = horizontal[std::clamp(int(element.alignment), 0, 2)] | Qt::AlignTop;
+        QRectF line(area.left(), area.top(), area.width(), metrics.height());
+        for (const QString &text : captionLines(element)) {
+            painter.drawText(line, int(alignment), text);
+            line.translate(0, metrics.lineSpacing());
+        }
+        painter.restore();
     }
     if (!selected)
         return;

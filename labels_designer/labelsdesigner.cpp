@@ -24,7 +24,7 @@ const DesignerProfile &profile()
         .propertyPages = &LabelPropertyPages::instance(),
         .file = &LabelFile::format(),
         .minimumWindow = QSize(40, 20),
-        .a4Sheet = false,
+        .sheetKeepsPlace = true,
     };
     return profile;
 }

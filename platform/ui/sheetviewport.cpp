@@ -59,6 +59,12 @@ void SheetViewport::setSheetTwips(QSize twips)
     layOut();
 }
 
+void SheetViewport::setSheetKeepsPlace(bool keeps)
+{
+    m_keepsPlace = keeps;
+    layOut();
+}
+
 void SheetViewport::resizeEvent(QResizeEvent *)
 {
     layOut();
@@ -70,11 +76,10 @@ void SheetViewport::layOut()
                                             : SheetLayout::forClient(size());
     m_viewport->hide();
     m_viewport->setGeometry(layout.viewport);
-    // An A4 sheet returns to its unscrolled place, a sheet of its own size stays where the
-    // scroll bars put it; the scroll bars keep their values.
+    // The scroll bars keep their values.
     QRect sheet = layout.sheet;
     QRect shadow = layout.shadow;
-    if (m_sheetTwips) {
+    if (m_keepsPlace) {
         sheet.moveTo(m_sheetPlace);
         shadow.moveTo(m_shadowPlace);
     }

@@ -18,11 +18,13 @@ public:
 
     // Puts `sheet` on the viewport, above the shadow; the viewport owns it.
     void setSheet(QWidget *sheet);
-    // Gives the sheet a size of its own, in twips, which it then keeps together with its place
-    // at every layout; the scroll ranges follow it. Until then the sheet is an A4 page. Such a
-    // sheet starts at 120 twips from the viewport's corner and its shadow at 240, until a
-    // scroll bar moves them.
+    // Gives the sheet a size of its own, in twips; the scroll ranges follow it. Until then the
+    // sheet is an A4 page.
     void setSheetTwips(QSize twips);
+    // A sheet that keeps its place starts at 120 twips from the viewport's corner and its shadow
+    // at 240, and stays where the scroll bars put it; otherwise every layout brings it back to
+    // its unscrolled place.
+    void setSheetKeepsPlace(bool keeps);
 
     QWidget *pic_Contenitore() const { return m_viewport; }
     QWidget *pic_Foglio() const { return m_sheet; }
@@ -40,7 +42,8 @@ private:
     QWidget *m_shadow;
     QWidget *m_sheet = nullptr;
     std::optional<QSize> m_sheetTwips;
-    // Where a sheet of its own size and its shadow lie, in pixels.
+    bool m_keepsPlace = false;
+    // Where a sheet that keeps its place and its shadow lie, in pixels.
     QPoint m_sheetPlace{8, 8};
     QPoint m_shadowPlace{16, 16};
     QScrollBar *m_hBar;

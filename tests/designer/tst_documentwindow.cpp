@@ -4,6 +4,7 @@
 #include "designer/elementproperties.h"
 #include "designer/formdocument.h"
 #include "designer/frm_documento.h"
+#include "designer/frm_pagina.h"
 #include "designer/propertypages.h"
 #include "designer/sheetview.h"
 #include "designer/units.h"
@@ -56,6 +57,9 @@ private slots:
     void resizingBelowTheMinimum();
     void guidesAreClippedToTheSheet();
     void onlyTheSelectionHasABorder();
+    void pageSizeHoldsThroughResizes();
+    void captionLinesAreAllDrawn();
+    void systemColoursAreDrawnInTheirRoles();
 
 private:
     void press(QPoint point, Qt::MouseButton button = Qt::LeftButton);
@@ -348,6 +352,85 @@ void TestDocumentWindow::onlyTheSelectionHasABorder()
     QCOMPARE(pixel(onGuide), QColor(0, 255, 255));
     QCOMPARE(pixel(textCorner), QColor(Qt::black));
     QCOMPARE(element(text).left, 60.0); // a press alone moves nothing
+}
+
+void TestDocumentWindow::pageSizeHoldsThroughResizes()
+{
+    // 150 x 200 mm: 8505 x 11340 twips, 567 x 756 pixels.
+    QVERIFY(run->answer<frm_Pagina>("mnu_Pagina", [&](frm_Pagina &dialog) {
+        dialog.txt_Campo[0]->setText("150");
+        dialog.txt_Campo[1]->setText("200");
+        dialog.cmd_Comando[0]->click();
+    }));
+    // Sheet, shadow and the scroll ranges in twips.
+    const auto shown = [&] {
+        return QStringLiteral("%1x%2 %3x%4 %5x%6")
+            .arg(window->pic_Foglio()->width()).arg(window->pic_Foglio()->height())
+            .arg(window->pic_Ombra()->width()).arg(window->pic_Ombra()->height())
+            .arg(window->h_ScrollBar()->maximum()).arg(window->v_ScrollBar()->maximum());
+    };
+    const QString page = "567x756 567x756 8505x11340";
+    QCOMPARE(shown(), page);
+
+    window->parentWidget()->resize(800, 600);
+    window->parentWidget()->resize(500, 400);
+    QCOMPARE(shown(), page);
+    QCOMPARE(window->pic_Foglio()->pos(), QPoint(10, 10));
+    QCOMPARE(window->document().sheetWidthTwips(), 8505);
+    QCOMPARE(window->document().sheetHeightTwips(), 11340);
+    QStringList values;
+    QVERIFY(run->answer<frm_Pagina>("mnu_Pagina",
+                                    [&](frm_Pagina &dialog) { values = boxTexts(dialog.txt_Campo); }));
+    QCOMPARE(values.mid(0, 2), QStringList({"150", "200"}));
+}
+
+void TestDocumentWindow::captionLinesAreAllDrawn()
+{
+    QVariantList change = keepAll();
+    change[Index] = text.index;
+    change[Tag] = "txtLabel";
+    change[Caption] = "Spett.le\nDitta Rossi";
+    QVERIFY(window->SetObjProperties(2, change).ok);
+    // The area is two lines high; each half holds ink.
+    const QRect area = sheet()->elementRect(element(text)).toAlignedRect();
+    const QImage image = sheet()->grab().toImage();
+    const auto inked = [&](int fromY, int toY) {
+        for (int y = fromY; y < toY; ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    return true;
+        return false;
+    };
+    QVERIFY(area.height() > 20);
+    QVERIFY(inked(area.top(), area.center().y()));
+    QVERIFY(inked(area.center().y(), area.bottom() + 1));
+    QVERIFY(!inked(area.bottom() + 2, area.bottom() + 12));
+}
+
+void TestDocumentWindow::systemColoursAreDrawnInTheirRoles()
+{
+    // Button text on a button face, as a property dialog's colours would be.
+    QVariantList change = keepAll();
+    change[Index] = text.index;
+    change[Tag] = "txtLabel";
+    change[BackColor] = int(0x8000000F);
+    change[ForeColor] = int(0x80000012);
+    change[BackStyle] = 1;
+    change[Caption] = "MMMMMMMM";
+    QVERIFY(window->SetObjProperties(2, change).ok);
+    const QRect area = sheet()->elementRect(element(text)).toAlignedRect();
+    const QImage image = sheet()->grab().toImage();
+    const QPalette palette = QGuiApplication::palette();
+    int face = 0;
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            face += pixel == palette.color(QPalette::Button);
+            ink += pixel == palette.color(QPalette::ButtonText);
+        }
+    QVERIFY(face > 0);
+    QVERIFY(ink > 0);
 }
 
 QTEST_MAIN(TestDocumentWindow)

@@ -1,7 +1,9 @@
 #include "designer/elementproperties.h"
 #include "designer/formdocument.h"
+#include "designer/formfile.h"
 #include "designer/insertlists.h"
 #include "designer/propertypages.h"
+#include "designer/runtimecolor.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,6 +61,8 @@ private slots:
     void newElementStaysHiddenWithoutVisible();
     void lowestFreeIndexIsReused();
     void textSizesToCaptionBeforeHeightAndWidth();
+    void captionLinesAreMeasuredApart_data();
+    void captionLinesAreMeasuredApart();
     void zOrderTextFrontGuidesBack();
     void templatesCannotBeDeleted();
     void moduleProperties();
@@ -66,6 +70,9 @@ private slots:
     void sizeRefusesBadValues();
     void propertyPagesRouting_data();
     void propertyPagesRouting();
+    void systemColoursTakeTheirPaletteRoles_data();
+    void systemColoursTakeTheirPaletteRoles();
+    void buttonTextShowsOnButtonFace();
 };
 
 void TestFormDocument::insertsCreateWithTheirValues()
@@ -303,6 +310,40 @@ void TestFormDocument::textSizesToCaptionBeforeHeightAndWidth()
     QCOMPARE(document.element(ref).width, 30.0);
 }
 
+void TestFormDocument::captionLinesAreMeasuredApart_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one line") << "Totale documento" << "Totale documento" << 1;
+    QTest::newRow("line feed") << "Via Roma 1\nMilano" << "Via Roma 1" << 2;
+    QTest::newRow("CR LF, widest last") << "Ditta\r\nVia Garibaldi 12\r\nTorino" << "Via Garibaldi 12" << 3;
+    QTest::newRow("empty last line") << "Note\n" << "Note" << 2;
+}
+
+void TestFormDocument::captionLinesAreMeasuredApart()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, widest);
+    QFETCH(int, lines);
+    // The real measure, in the font the sheet draws.
+    FormDocument document;
+    const auto create = [&](const QString &text) {
+        return document.SetObjProperties(3, withSlot(InsertLists::freeText("Inserisci Testo"), Caption, text)).element;
+    };
+    const Element &lined = document.element(create(caption));
+    const Element &single = document.element(create(widest));
+    const Element &oneRow = document.element(create("X"));
+    QCOMPARE(lined.width, single.width);
+    QVERIFY(lined.height >= lines * oneRow.height - 0.01);
+    QVERIFY(lined.height < (lines + 0.5) * oneRow.height);
+
+    // The saved width is the widest line's.
+    const QStringList saved = FormFile::write(document);
+    const int widthLine = 21 + Width;
+    QCOMPARE(saved.value(widthLine).mid(19), saved.value(widthLine + 22).mid(19));
+}
+
 void TestFormDocument::zOrderTextFrontGuidesBack()
 {
     FormDocument document;
@@ -413,6 +454,71 @@ void TestFormDocument::propertyPagesRouting()
         QCOMPARE(pages.values, (QVariantList{210, 297, 10, 15}));
     if (opened == "Line" || opened == "Text")
         QCOMPARE(pages.element, ref);
+}
+
+void TestFormDocument::systemColoursTakeTheirPaletteRoles_data()
+{
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("role");
+    const int active = QPalette::Active;
+    const struct { quint32 code; int group; QPalette::ColorRole role; } table[] = {
+        {0x80000000, active, QPalette::Mid},                        // scroll bar
+        {0x80000001, active, QPalette::Shadow},                     // desktop
+        {0x80000002, active, QPalette::Highlight},                  // active caption
+        {0x80000003, QPalette::Inactive, QPalette::Highlight},      // inactive caption
+        {0x80000004, active, QPalette::Window},                     // menu
+        {0x80000005, active, QPalette::Base},                       // window
+        {0x80000006, active, QPalette::Dark},                       // window frame
+        {0x80000007, active, QPalette::WindowText},                 // menu text
+        {0x80000008, active, QPalette::Text},                       // window text
+        {0x80000009, active, QPalette::HighlightedText},            // caption text
+        {0x8000000A, active, QPalette::Mid},                        // active border
+        {0x8000000B, QPalette::Inactive, QPalette::Mid},            // inactive border
+        {0x8000000C, active, QPalette::Dark},                       // application workspace
+        {0x8000000D, active, QPalette::Highlight},                  // highlight
+        {0x8000000E, active, QPalette::HighlightedText},            // highlighted text
+        {0x8000000F, active, QPalette::Button},                     // button face
+        {0x80000010, active, QPalette::Dark},                       // button shadow
+        {0x80000011, QPalette::Disabled, QPalette::Text},           // grey text
+        {0x80000012, active, QPalette::ButtonText},                 // button text
+        {0x80000013, QPalette::Inactive, QPalette::HighlightedText}, // inactive caption text
+        {0x80000014, active, QPalette::Light},                      // button highlight
+        {0x80000015, active, QPalette::Shadow},                     // 3D dark shadow
+        {0x80000016, active, QPalette::Midlight},                   // 3D light
+        {0x80000017, active, QPalette::ToolTipText},                // info text
+        {0x80000018, active, QPalette::ToolTipBase},                // info background
+    };
+    for (const auto &row : table)
+        QTest::addRow("&H%X", row.code) << row.code << row.group << int(row.role);
+}
+
+void TestFormDocument::systemColoursTakeTheirPaletteRoles()
+{
+    QFETCH(quint32, code);
+    QFETCH(int, group);
+    QFETCH(int, role);
+    // Every role of every group its own colour, so that a wrong role shows.
+    const QPalette saved = QGuiApplication::palette();
+    QPalette palette;
+    int n = 0;
+    for (int g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int r = 0; r < QPalette::NColorRoles; ++r, ++n)
+            palette.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r), QColor(3 * n, 0, 255 - 3 * n));
+    QGuiApplication::setPalette(palette);
+    const QColor drawn = RuntimeColor::toQColor(std::int32_t(code));
+    QGuiApplication::setPalette(saved);
+    QCOMPARE(drawn, palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+}
+
+void TestFormDocument::buttonTextShowsOnButtonFace()
+{
+    // Under the palette the programs run with, text on a button face stays readable, and plain
+    // colours are &H00BBGGRR.
+    const QColor text = RuntimeColor::toQColor(RuntimeColor::system(0x80000012));
+    const QColor face = RuntimeColor::toQColor(RuntimeColor::system(0x8000000F));
+    QVERIFY(qAbs(text.lightness() - face.lightness()) > 100);
+    QCOMPARE(RuntimeColor::toQColor(0x0080FF), QColor(0xFF, 0x80, 0x00));
 }
 
 QTEST_MAIN(TestFormDocument)
