@@ -1,34 +1,28 @@
 #include "archive_manager/settings.h"
 
 #include "common/app.h"
+#include "platform/text/profilefile.h"
 #include "platform/text/runtimenumber.h"
 
 #include <QDir>
-#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
-// The text under section/key, or the default. An unquoted comma makes the INI reader split
-// a value into a list: put it back together, the way it was written.
-QString readText(QSettings &store, const QString &section, const QString &key,
+QString readText(const ProfileFile &store, const QString &section, const QString &key,
                  const QString &defaultValue)
 {
-    const QVariant value = store.value(section + QLatin1Char('/') + key);
-    if (!value.isValid())
-        return defaultValue;
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return store.value(section, key).value_or(defaultValue);
 }
 
-int readInteger(QSettings &store, const QString &section, const QString &key, int defaultValue)
+int readInteger(const ProfileFile &store, const QString &section, const QString &key, int defaultValue)
 {
     const QString text = readText(store, section, key, QString());
     return RuntimeNumber::toInteger(text).value_or(defaultValue);
 }
 
 // The runtime reads "True" and "False" (and their Italian names) or any number, 0 being False.
-bool readBoolean(QSettings &store, const QString &section, const QString &key, bool defaultValue)
+bool readBoolean(const ProfileFile &store, const QString &section, const QString &key, bool defaultValue)
 {
     const QString text = readText(store, section, key, QString()).trimmed();
     if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -44,13 +38,13 @@ bool readBoolean(QSettings &store, const QString &section, const QString &key, b
 
 } // namespace
 
-std::unique_ptr<QSettings> openSettingsStore()
+QString settingsFilePath()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Dossaro"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Dossaro.ini"));
 }
 
-DossaroSettings LoadSettings(QSettings &store)
+DossaroSettings LoadSettings(const ProfileFile &store)
 {
     const QString database = QStringLiteral("DataBase");
     const QString look = QStringLiteral("Aspetto");
@@ -72,5 +66,5 @@ DossaroSettings LoadSettings(QSettings &store)
 
 DossaroSettings LoadSettings()
 {
-    return LoadSettings(*openSettingsStore());
+    return LoadSettings(ProfileFile::read(settingsFilePath()));
 }

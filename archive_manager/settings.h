@@ -4,9 +4,7 @@
 
 #include <QString>
 
-#include <memory>
-
-class QSettings;
+class ProfileFile;
 
 // What Dossaro reads from the user's settings store at start; it never writes there.
 struct DossaroSettings
@@ -21,10 +19,11 @@ struct DossaroSettings
 // The password when none is configured.
 inline constexpr char defaultPassword[] = "0";
 
-// The program's settings store: INI format, user scope, named after the program ("Dossaro").
-std::unique_ptr<QSettings> openSettingsStore();
+// The program's settings file: "Dossaro.ini" in the user's settings folder, where an INI
+// store of the user named after the program lives.
+QString settingsFilePath();
 
 // Reads the store; a missing value, or one that does not convert to its type, takes its
 // default.
-DossaroSettings LoadSettings(QSettings &store);
+DossaroSettings LoadSettings(const ProfileFile &store);
 DossaroSettings LoadSettings();

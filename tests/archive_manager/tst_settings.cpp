@@ -2,11 +2,14 @@
 #include "archive_manager/programpictures.h"
 #include "archive_manager/settings.h"
 #include "common/app.h"
+#include "platform/text/profilefile.h"
 
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // The store as a user would have written it by hand.
 class SettingsFile
@@ -14,14 +17,12 @@ class SettingsFile
 public:
     explicit SettingsFile(const QByteArray &contents)
     {
-        QFile file(m_dir.filePath(QStringLiteral("Dossaro.ini")));
+        QFile file(path());
         if (file.open(QIODevice::WriteOnly))
             file.write(contents);
     }
-    QSettings store() const
-    {
-        return QSettings(m_dir.filePath(QStringLiteral("Dossaro.ini")), QSettings::IniFormat);
-    }
+    QString path() const { return m_dir.filePath(QStringLiteral("Dossaro.ini")); }
+    ProfileFile store() const { return ProfileFile::read(path()); }
 
 private:
     QTemporaryDir m_dir;
@@ -41,10 +42,13 @@ private slots:
 
     void emptyStoreGivesTheDefaults();
     void valuesAreRead();
+    void valuesAreReadAsTheProfileReaderReadsThem_data();
+    void valuesAreReadAsTheProfileReaderReadsThem();
     void valuesThatDoNotConvertKeepTheirDefault();
     void motifChoosesTheBackground_data();
     void motifChoosesTheBackground();
-    void nothingIsWritten();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
     void userStoreIsTheProgramsOwn();
     void backgroundPicture_data();
     void backgroundPicture();
@@ -58,8 +62,7 @@ private:
 void TestSettings::emptyStoreGivesTheDefaults()
 {
     SettingsFile file("");
-    QSettings store = file.store();
-    const DossaroSettings settings = LoadSettings(store);
+    const DossaroSettings settings = LoadSettings(file.store());
 
     QCOMPARE(settings.ArchivePath, m_programFolder.path() + QStringLiteral("/Vestalia_2.mdb"));
     QCOMPARE(settings.AccessLevel, 2);
@@ -72,27 +75,67 @@ void TestSettings::emptyStoreGivesTheDefaults()
 
 void TestSettings::valuesAreRead()
 {
-    // A comma in a path is no list separator for us (the INI reader drops blanks around it).
+    // A comma in a path is part of it, as any other character.
     SettingsFile file("[DataBase]\nDataBasePath=/dati/negozio/Vestalia_2.mdb\n"
-                      "[Aspetto]\nMotivo Finestre=4\nPercorso Motivo=/immagini/fondo,blu.png\n"
+                      "[Aspetto]\nMotivo Finestre=4\nPercorso Motivo=/immagini/fondo, blu.png\n"
                       "[Sicurezza]\nPassword=Segreta 7\nChiusuraApplicazione=True\nLivello=0\n");
-    QSettings store = file.store();
-    const DossaroSettings settings = LoadSettings(store);
+    const DossaroSettings settings = LoadSettings(file.store());
 
     QCOMPARE(settings.ArchivePath, QStringLiteral("/dati/negozio/Vestalia_2.mdb"));
     QCOMPARE(settings.background.kind, int(Background::PictureFile));
-    QCOMPARE(settings.background.file, QStringLiteral("/immagini/fondo,blu.png"));
+    QCOMPARE(settings.background.file, QStringLiteral("/immagini/fondo, blu.png"));
     QCOMPARE(settings.StoredPassword, QStringLiteral("Segreta 7"));
     QCOMPARE(settings.CloseOnWrongPassword, true);
     QCOMPARE(settings.AccessLevel, 0);
+}
+
+// The password as the Windows profile reader gives it: the whole rest of the line after "=",
+// blanks around it trimmed and one pair of quotes around it dropped; names in any case.
+void TestSettings::valuesAreReadAsTheProfileReaderReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("password");
+
+    const QString byDefault = QString::fromLatin1(defaultPassword);
+    QTest::newRow("; inside") << QByteArray("[Sicurezza]\nPassword=ab;cd\n") << QStringLiteral("ab;cd");
+    QTest::newRow("; and blank inside") << QByteArray("[Sicurezza]\nPassword=ab ;cd\n") << QStringLiteral("ab ;cd");
+    QTest::newRow("# inside") << QByteArray("[Sicurezza]\nPassword=#ab\n") << QStringLiteral("#ab");
+    QTest::newRow("trailing blank") << QByteArray("[Sicurezza]\nPassword=ab \n") << QStringLiteral("ab");
+    QTest::newRow("blanks and tabs around") << QByteArray("[Sicurezza]\n  Password \t=  ab cd\t \r\n")
+                                            << QStringLiteral("ab cd");
+    QTest::newRow("= inside") << QByteArray("[Sicurezza]\nPassword=a=b\n") << QStringLiteral("a=b");
+    QTest::newRow("comma inside") << QByteArray("[Sicurezza]\nPassword=a, b\n") << QStringLiteral("a, b");
+    QTest::newRow("backslash inside") << QByteArray("[Sicurezza]\nPassword=a\\tb\n") << QStringLiteral("a\\tb");
+    QTest::newRow("double quotes") << QByteArray("[Sicurezza]\nPassword=\" ab;cd \"\n") << QStringLiteral(" ab;cd ");
+    QTest::newRow("single quotes") << QByteArray("[Sicurezza]\nPassword='ab'\n") << QStringLiteral("ab");
+    QTest::newRow("quotes inside kept") << QByteArray("[Sicurezza]\nPassword=\"a\"b\"\n") << QStringLiteral("a\"b");
+    QTest::newRow("unlike quotes kept") << QByteArray("[Sicurezza]\nPassword=\"ab'\n") << QStringLiteral("\"ab'");
+    QTest::newRow("one quote kept") << QByteArray("[Sicurezza]\nPassword=\"\n") << QStringLiteral("\"");
+    QTest::newRow("empty quotes") << QByteArray("[Sicurezza]\nPassword=\"\"\n") << QString();
+    QTest::newRow("empty value") << QByteArray("[Sicurezza]\nPassword=\n") << QString();
+    QTest::newRow("no last line end") << QByteArray("[Sicurezza]\nPassword=ab") << QStringLiteral("ab");
+    QTest::newRow("UTF-8") << QByteArray("[Sicurezza]\nPassword=perch\xC3\xA9\n") << QStringLiteral("perché");
+    QTest::newRow("code page 1252") << QByteArray("[Sicurezza]\nPassword=perch\xE9\n") << QStringLiteral("perché");
+    QTest::newRow("names in other case") << QByteArray("[SICUREZZA]\npassWORD=ab\n") << QStringLiteral("ab");
+    QTest::newRow("first of two") << QByteArray("[Sicurezza]\nPassword=a\nPassword=b\n") << QStringLiteral("a");
+    QTest::newRow("missing key") << QByteArray("[Sicurezza]\nLivello=1\n") << byDefault;
+    QTest::newRow("key commented out") << QByteArray("[Sicurezza]\n;Password=ab\n") << byDefault;
+    QTest::newRow("missing section") << QByteArray("[DataBase]\nPassword=ab\n") << byDefault;
+    QTest::newRow("before any section") << QByteArray("Password=ab\n[Sicurezza]\n") << byDefault;
+}
+
+void TestSettings::valuesAreReadAsTheProfileReaderReadsThem()
+{
+    QFETCH(QByteArray, contents);
+    SettingsFile file(contents);
+    QTEST(LoadSettings(file.store()).StoredPassword, "password");
 }
 
 void TestSettings::valuesThatDoNotConvertKeepTheirDefault()
 {
     SettingsFile file("[Aspetto]\nMotivo Finestre=blu\n"
                       "[Sicurezza]\nChiusuraApplicazione=forse\nLivello=99999\n");
-    QSettings store = file.store();
-    const DossaroSettings settings = LoadSettings(store);
+    const DossaroSettings settings = LoadSettings(file.store());
 
     QCOMPARE(settings.background.kind, int(Background::NoPicture));
     QCOMPARE(settings.CloseOnWrongPassword, false);
@@ -120,31 +163,55 @@ void TestSettings::motifChoosesTheBackground()
 {
     QFETCH(QByteArray, motif);
     SettingsFile file("[Aspetto]\nMotivo Finestre=" + motif + "\nPercorso Motivo=/immagini/fondo.png\n");
-    QSettings store = file.store();
-    const DossaroSettings settings = LoadSettings(store);
+    const DossaroSettings settings = LoadSettings(file.store());
     QTEST(settings.background.kind, "kind");
     QTEST(settings.background.file, "file");
 }
 
-void TestSettings::nothingIsWritten()
+// Only a regular file of a settings file's size is read; anything else in its place reads as
+// no file at all (every value its default), and a pipe does not hold the program.
+void TestSettings::onlyARegularFileIsRead_data()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Dossaro.ini"));
-    {
-        QSettings store(path, QSettings::IniFormat);
-        LoadSettings(store);
-    }
-    QVERIFY(!QFile::exists(path));
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("largest read") << "largest" << QStringLiteral("ab;cd");
+    QTest::newRow("one byte too large") << "too large" << QString::fromLatin1(defaultPassword);
+    QTest::newRow("missing") << "missing" << QString::fromLatin1(defaultPassword);
+    QTest::newRow("folder") << "folder" << QString::fromLatin1(defaultPassword);
+    QTest::newRow("pipe") << "pipe" << QString::fromLatin1(defaultPassword);
 }
 
+void TestSettings::onlyARegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dossaro.ini"));
+    QByteArray contents("[Sicurezza]\nPassword=ab;cd\n;");
+    contents.append(ProfileFile::maxSize - contents.size() + (kind == QLatin1String("too large") ? 1 : 0), 'x');
+    if (kind == QLatin1String("largest") || kind == QLatin1String("too large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Dossaro.ini")));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    QTEST(LoadSettings(ProfileFile::read(path)).StoredPassword, "password");
+}
+
+// The file is where the program's INI store of the user always was.
 void TestSettings::userStoreIsTheProgramsOwn()
 {
-    const QString path = openSettingsStore()->fileName();
+    const QString path = settingsFilePath();
     QVERIFY2(path.contains(QStringLiteral("qttest")), qPrintable(path));  // never a user's own
-    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Dossaro.ini"));
+    QCOMPARE(path, QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Dossaro")).fileName());
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     {
-        QSettings store(path, QSettings::IniFormat);
-        store.setValue(QStringLiteral("Sicurezza/Livello"), 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Sicurezza]\nLivello=1\n");
     }
     QCOMPARE(LoadSettings().AccessLevel, 1);
     QFile::remove(path);
