@@ -49,12 +49,12 @@ public:
     QString ModuleNotes;
     QString ModulePassword; // as read from a file; nothing else uses it
     QString SecurityInfo;   // likewise
-    std::int16_t PageWidth = 0;  // twips, as read from a file; the sheet is not resized from it
+    std::int16_t PageWidth = 0;  // twips, as read from a file; the sheet takes them when positive
     std::int16_t PageHeight = 0;
     std::int16_t MarginTop = 0;  // millimetres
     std::int16_t MarginLeft = 0;
 
-    // The sheet's outer size in twips: 794 x 1123 pixels unless "Size" changed it.
+    // The sheet's outer size in twips: 794 x 1123 pixels unless "Size" or a file gave another.
     int sheetWidthTwips() const { return m_sheetWidthTwips; }
     int sheetHeightTwips() const { return m_sheetHeightTwips; }
     void setSheetSize(int widthTwips, int heightTwips);

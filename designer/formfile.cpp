@@ -88,6 +88,15 @@ bool fail(FormFileError *error, int number, const QString &text)
     return false;
 }
 
+// The page takes the size it was saved with, so that opening and saving again keeps it; a file
+// without a size of its own keeps the window's A4 page.
+EditResult takeSavedPageSize(FormDocument &document)
+{
+    if (document.PageWidth > 0 && document.PageHeight > 0)
+        document.setSheetSize(document.PageWidth, document.PageHeight);
+    return EditResult::done();
+}
+
 } // namespace
 
 namespace FormFile {
@@ -98,7 +107,7 @@ const FileFormat &forms()
         header,
         {ElementArray::Campo, ElementArray::HGuide, ElementArray::VGuide},
         [] { return std::make_unique<FormDocument>(); },
-        nullptr,
+        takeSavedPageSize,
         QStringLiteral("Moduli (*.mxt)|*.mxt"),
         QStringLiteral("mxt"),
         QStringLiteral("Il file %1 non è un modulo valido."),

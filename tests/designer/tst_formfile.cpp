@@ -98,6 +98,8 @@ private slots:
     void writesTheExpectedFile();
     void readingAndWritingAgainGivesTheSameFile_data();
     void readingAndWritingAgainGivesTheSameFile();
+    void pageKeepsItsSavedSize_data();
+    void pageKeepsItsSavedSize();
     void elementsTakeNewIndexesInFileOrder();
     void twoHundredElementsComeBack();
     void lineBreaksInTextsBecomeBlanks_data();
@@ -185,6 +187,40 @@ void TestFormFile::readingAndWritingAgainGivesTheSameFile()
     QCOMPARE(contents(*second), contents(*first));
     QVERIFY(SaveForm(*second, saved));
     QCOMPARE(bytesOf(saved), expected);
+}
+
+void TestFormFile::pageKeepsItsSavedSize_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<QByteArray>("height");
+    QTest::addColumn<QSize>("sheet");
+    QTest::newRow("150 x 200 mm") << QByteArray(" 8505 ") << QByteArray(" 11340 ") << QSize(8505, 11340);
+    QTest::newRow("A4 from the dialog") << QByteArray(" 11907 ") << QByteArray(" 16840 ") << QSize(11907, 16840);
+    // A file without a page size of its own gets the window's A4 page.
+    QTest::newRow("no width") << QByteArray(" 0 ") << QByteArray(" 16840 ") << QSize(11910, 16845);
+    QTest::newRow("negative height") << QByteArray(" 11907 ") << QByteArray("-5 ") << QSize(11910, 16845);
+}
+
+void TestFormFile::pageKeepsItsSavedSize()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(QByteArray, height);
+    QFETCH(QSize, sheet);
+    const QString path = m_folder.filePath(u"page.mxt"_s);
+    writeBytes(path, bytesOf(fixture(u"one-of-each-kind.mxt"_s))
+                         .replace("Page Width       :  11910 ", "Page Width       : " + width)
+                         .replace("Page Height      :  16845 ", "Page Height      : " + height));
+    const auto read = OpenForm(path);
+    QVERIFY(read);
+    QCOMPARE(QSize(read->sheetWidthTwips(), read->sheetHeightTwips()), sheet);
+    // Guides run the length of the page they were read onto.
+    QCOMPARE(read->lbl_hGuide().at(1).width, double(sheet.width()));
+
+    // Saved again, the page keeps its size.
+    QVERIFY(SaveForm(*read, path));
+    const auto again = OpenForm(path);
+    QVERIFY(again);
+    QCOMPARE(QSize(again->sheetWidthTwips(), again->sheetHeightTwips()), sheet);
 }
 
 void TestFormFile::elementsTakeNewIndexesInFileOrder()
