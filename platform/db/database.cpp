@@ -241,7 +241,8 @@ bool Database::compactInto(const QString &target, DbError *error) const
     if (target.trimmed().isEmpty())
         return dbFail(error, DbErrorNumber::InvalidPath, target);
     const QFileInfo info(target);
-    if (info.exists() || info.isSymLink())
+    // An empty file is a work file made ready for the copy, with its permissions.
+    if (info.isSymLink() || (info.exists() && (!info.isFile() || info.size() != 0)))
         return dbFail(error, DbErrorNumber::DatabaseExists, target);
     if (isInTransaction())
         return dbFail(error, DbErrorNumber::ReservedError, QStringLiteral("compattazione durante una transazione"));

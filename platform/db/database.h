@@ -59,8 +59,9 @@ public:
     bool detach(const QString &schemaName, DbError *error = nullptr);
     // SQLite's integrity check; a file that fails it is damaged (3049).
     bool checkIntegrity(DbError *error = nullptr) const;
-    // Writes a compacted copy to a new file and flushes it to disk. Refuses an existing
-    // file (3204) and a pending transaction; leaves no file behind when it fails.
+    // Writes a compacted copy to a new or empty file and flushes it to disk. Refuses any
+    // other existing file (3204) and a pending transaction; leaves no file behind when it
+    // fails.
     bool compactInto(const QString &path, DbError *error = nullptr) const;
 
     bool beginTransaction(DbError *error = nullptr);

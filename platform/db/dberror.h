@@ -22,9 +22,13 @@ enum : int {
     Overflow = 6,                   // a value outside the range of its type
     TypeMismatch = 13,              // a value that does not convert
     FileMissing = 53,               // the runtime's file errors
+    DeviceIOError = 57,
     FileAlreadyExists = 58,
+    DiskFull = 61,
+    PermissionDenied = 70,
     RenameAcrossDrives = 74,
     FileAccessError = 75,
+    PathNotFound = 76,
     ReservedError = 3000,           // any other failure of the engine
     InvalidArgument = 3001,
     IndexNotFound = 3015,           // not an index of this table
@@ -40,6 +44,7 @@ enum : int {
     CannotOpenFile = 3051,
     TooFewParameters = 3061,        // an unknown name in a statement
     TableNotFound = 3078,
+    UnknownField = 3127,            // a field the table does not have
     InvalidStatement = 3129,        // no statement in the text
     TextAfterStatement = 3142,
     RecordDeleted = 3167,
