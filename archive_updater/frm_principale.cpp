@@ -27,7 +27,6 @@ const char *const buttonCaptions[] = {"&Avvio", "A&nnulla", "&Informazioni", "&E
 
 const QString failedStatus = QStringLiteral(
     "Aggiornamento dell'archivio non eseguito: il file archivio originale non è stato modificato.");
-const QString failedStatusArchiveMoved = QStringLiteral("Aggiornamento dell'archivio non eseguito.");
 
 // The hourglass for as long as the conversion runs, however it ends.
 class BusyPointer
@@ -156,7 +155,12 @@ void frm_Principale::StartConversion()
                                       QStringLiteral("Errore in Origine"));
     }
 
-    // An archive already in the new format is refused before any file is made for it.
+    // The archive as the shop program left it, settled and held to the end; an archive
+    // already in the new format is refused before any file is made for it.
+    UpdaterFiles files(*oldArchive);
+    UpdaterMessage refusal;
+    if (!files.holdArchive(&refusal))
+        return reportFailure(refusal.title, refusal.text);
     int marker = 0;
     DbError error;
     if (!ReadArchiveFormat(*oldArchive, &marker, &error))
@@ -164,8 +168,6 @@ void frm_Principale::StartConversion()
     if (marker == 1)
         return refuseConverted();
 
-    UpdaterFiles files(*oldArchive);
-    UpdaterMessage refusal;
     setStatus(QStringLiteral("Controllo esistenza destinazione in corso..."));
     if (!files.makeWorkCopy(&refusal))
         return reportFailure(refusal.title, refusal.text);
@@ -191,7 +193,7 @@ void frm_Principale::StartConversion()
         break;
     }
     if (!files.putInPlace(&refusal))
-        return reportFailure(refusal.title, refusal.text, files.archiveInPlace());
+        return reportFailure(refusal.title, refusal.text);
     m_formState = Converted;
     FormMenu();
     setStatus(outcome.skipped.isEmpty() ? GetStatusText(Converted) : GetSkippedRowsText(outcome.skipped));
@@ -228,8 +230,8 @@ void frm_Principale::reportUnexpected(const DbError &error)
 }
 
 // The window stays in the working state, with "A&nnulla" to start again.
-void frm_Principale::reportFailure(const QString &title, const QString &text, bool archiveInPlace)
+void frm_Principale::reportFailure(const QString &title, const QString &text)
 {
     UiServices::messageBox().show(text, MessageStyle::Critical, title);
-    setStatus(archiveInPlace ? failedStatus : failedStatusArchiveMoved);
+    setStatus(failedStatus);
 }

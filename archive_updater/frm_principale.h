@@ -38,7 +38,7 @@ private:
     void backToIdle();
     void refuseConverted();
     void reportUnexpected(const DbError &error);
-    void reportFailure(const QString &title, const QString &text, bool archiveInPlace = true);
+    void reportFailure(const QString &title, const QString &text);
 
     std::function<void()> m_quit;
     int m_formState = Idle;

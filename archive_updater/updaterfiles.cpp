@@ -2,6 +2,7 @@
 
 #include "archive_updater/conversionearchivi.h"
 #include "common/app.h"
+#include "platform/db/database.h"
 #include "platform/db/dbfile.h"
 
 #include <QDir>
@@ -11,7 +12,9 @@
 namespace {
 
 const QString attention = QStringLiteral("Attenzione!");
+const QString originError = QStringLiteral("Errore in Origine");
 const QString destinationError = QStringLiteral("Errore in Destinazione");
+const QString archiveUnchanged = QStringLiteral("\r\nIl file archivio originale non è stato modificato.");
 
 bool nameTaken(const QString &path)
 {
@@ -41,7 +44,7 @@ UpdaterFiles::UpdaterFiles(const QString &archive)
 UpdaterFiles::~UpdaterFiles()
 {
     if (m_ownsWorkCopy)
-        QFile::remove(workCopy());
+        DbFile::removeLeftover(workCopy());
 }
 
 QString UpdaterFiles::templatePath()
@@ -59,54 +62,46 @@ QString UpdaterFiles::keptArchive() const
     return m_folder + QStringLiteral("KELVO07.UPD");
 }
 
+bool UpdaterFiles::holdArchive(UpdaterMessage *message)
+{
+    DbError error;
+    if (!m_lock.acquire(m_archive, &error))
+        return fail(message, originError, error.text + archiveUnchanged);
+    return true;
+}
+
 bool UpdaterFiles::makeWorkCopy(UpdaterMessage *message)
 {
-    for (const QString &path : {workCopy(), keptArchive()}) {
-        if (nameTaken(path))
-            return fail(message, attention,
-                        QStringLiteral("Il file ") + shown(path)
-                            + QStringLiteral(" è già presente. Spostarlo o rinominarlo prima di procedere "
-                                            "all'aggiornamento dell'archivio."));
-    }
+    // The old archive's own copy: never replaced.
+    if (nameTaken(keptArchive()))
+        return fail(message, attention,
+                    QStringLiteral("Il file ") + shown(keptArchive())
+                        + QStringLiteral(" è già presente. Spostarlo o rinominarlo prima di procedere "
+                                         "all'aggiornamento dell'archivio."));
     if (!QFileInfo(templatePath()).isFile())
         return fail(message, destinationError,
                     QStringLiteral("Il file ") + shown(templatePath())
                         + QStringLiteral(" non è stato trovato: impossibile creare il nuovo archivio."));
-    // QFile::copy never replaces a file, so a name taken meanwhile is refused too.
-    if (!QFile::copy(templatePath(), workCopy()))
-        return fail(message, destinationError,
-                    QStringLiteral("Impossibile creare il file ") + shown(workCopy()) + u'.');
+    DbError error;
+    Database emptyArchive;
+    if (!emptyArchive.open(templatePath(), Database::ReadOnly, &error))
+        return fail(message, destinationError, error.text);
+    // The copy is as private as the archive from its first byte.
     m_ownsWorkCopy = true;
-    // The template may be installed read-only; its copy is written to.
-    QFile::setPermissions(workCopy(),
-                          QFile::permissions(workCopy()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!DbFile::createWorkFile(workCopy(), m_archive, &error) || !emptyArchive.compactInto(workCopy(), &error))
+        return fail(message, destinationError,
+                    QStringLiteral("Impossibile creare il file ") + shown(workCopy()) + QStringLiteral(": ")
+                        + error.text);
     return true;
 }
 
 bool UpdaterFiles::putInPlace(UpdaterMessage *message)
 {
     DbError error;
-    if (!DbFile::renameWithoutReplacing(m_archive, keptArchive(), &error))
+    if (!m_lock.replaceWith(workCopy(), keptArchive(), &error))
         return fail(message, attention,
-                    QStringLiteral("Impossibile rinominare il file archivio in ") + shown(keptArchive())
-                        + QStringLiteral(": ") + error.text
-                        + QStringLiteral("\r\nIl file archivio originale non è stato modificato."));
-    // The shop programs and their users keep the access they had to the archive.
-    const bool permissionsKept = QFile::setPermissions(workCopy(), QFile::permissions(keptArchive()))
-        || dbFail(&error, DbErrorNumber::FileAccessError, workCopy());
-    if (!permissionsKept || !DbFile::renameWithoutReplacing(workCopy(), m_archive, &error)) {
-        const QString reason = QStringLiteral("Impossibile rinominare il nuovo archivio in ") + shown(m_archive)
-            + QStringLiteral(": ") + error.text;
-        if (DbFile::renameWithoutReplacing(keptArchive(), m_archive))
-            return fail(message, attention,
-                        reason + QStringLiteral("\r\nIl file archivio originale è stato ripristinato."));
-        // Neither file may go now: each is the only copy of its data under a name of its own.
-        m_archiveInPlace = false;
-        m_ownsWorkCopy = false;
-        return fail(message, attention,
-                    reason + QStringLiteral("\r\nIl file archivio originale si trova in ") + shown(keptArchive())
-                        + QStringLiteral(", il nuovo archivio in ") + shown(workCopy()) + u'.');
-    }
+                    QStringLiteral("Impossibile sostituire il file archivio ") + shown(m_archive)
+                        + QStringLiteral(" con il nuovo archivio: ") + error.text);
     m_ownsWorkCopy = false;
     return true;
 }

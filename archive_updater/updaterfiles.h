@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/archivelock.h"
+
 #include <QString>
 
 // What the updater tells the user when a file step cannot be done.
@@ -10,9 +12,10 @@ struct UpdaterMessage
 };
 
 // The files of one conversion, beside the chosen archive: the work copy made from the template,
-// which becomes the new archive, and the name the old archive keeps afterwards. A file that was
-// there before is never overwritten or removed; the work copy this object made goes away with
-// it unless the conversion put it in place (or it holds data that cannot go anywhere else).
+// which becomes the new archive, and the name the old archive keeps afterwards. The old archive
+// is held, settled, from the start to its replacement; its name holds the old archive or the
+// new one at every instant. The work copy is the updater's own: a leftover of an interrupted
+// run is replaced, and the copy this object made goes away with it unless it was put in place.
 class UpdaterFiles
 {
 public:
@@ -28,22 +31,21 @@ public:
     QString workCopy() const;     // "KELVO07.MDB" beside the archive
     QString keptArchive() const;  // "KELVO07.UPD" beside the archive
 
-    // Copies the template to the work copy. Refuses when the work copy's or the kept archive's
-    // name is already taken, or the template is missing.
+    // Brings the old archive to a clean state (every committed change in the file itself) and
+    // holds it against other writers until the end of the conversion.
+    bool holdArchive(UpdaterMessage *message);
+
+    // Copies the template to the work copy, created with the archive's permissions. Refuses
+    // when the kept archive's name is already taken, or the template is missing.
     bool makeWorkCopy(UpdaterMessage *message);
 
-    // Renames the old archive to the kept name, then the work copy, given the old archive's
-    // permissions, to the archive's name. When
-    // the second rename fails the old archive goes back under its name; the message says where
-    // the files are.
+    // Keeps the old archive under the kept name by a hard link and renames the work copy over
+    // the archive's name, in one step.
     bool putInPlace(UpdaterMessage *message);
-
-    // False only when the old archive could not be put back under its name.
-    bool archiveInPlace() const { return m_archiveInPlace; }
 
 private:
     QString m_archive;
     QString m_folder;
+    ArchiveLock m_lock;
     bool m_ownsWorkCopy = false;
-    bool m_archiveInPlace = true;
 };

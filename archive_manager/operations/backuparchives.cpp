@@ -5,11 +5,11 @@
 #include "archive_manager/operations/operationwindow.h"
 #include "archive_manager/operations/shoparchive.h"
 #include "common/routines.h"
+#include "platform/db/archivelock.h"
 #include "platform/db/dbfile.h"
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace OperationSteps;
@@ -72,20 +72,24 @@ bool leaveOutUntickedArchives(OperationWindow &window, Database &copy, DbError *
     return transaction.commit(error);
 }
 
-// The backup is built and compacted in a work file beside the destination and only then
-// takes the destination's name, which it never takes from an existing file.
+// The backup is built and compacted in a work file beside the destination, with the
+// archive's permissions from its first byte, and only then takes the destination's name,
+// which it never takes from an existing file. The archive is settled and held while it is
+// read, so the copy holds every change committed to it.
 bool writeBackup(OperationWindow &window, const QString &origin, const QString &destination,
                  DbError *error)
 {
     const QString workPath =
         QDir(QFileInfo(destination).absolutePath()).filePath(ShopArchive::compactionFileName());
     showStatus(window, QStringLiteral("Copia del file sorgente in quello di destinazione in corso..."));
+    WorkFile workFile(workPath);
     {
+        ArchiveLock lock;
         Database source;
-        if (!ShopArchive::open(source, origin, Database::ReadOnly, error) || !source.compactInto(workPath, error))
+        if (!lock.acquire(origin, error) || !ShopArchive::open(source, origin, Database::ReadOnly, error)
+            || !DbFile::createWorkFile(workPath, origin, error) || !source.compactInto(workPath, error))
             return false;
     }
-    WorkFile workFile(workPath);
     Database copy;
     if (!ShopArchive::open(copy, workPath, Database::ReadWrite, error)
         || !leaveOutUntickedArchives(window, copy, error))
@@ -97,11 +101,8 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
     if (!copy.execute(QStringLiteral("VACUUM"), error))
         return false;
     copy.close();
-    // A copy of the archive is no more open to others than the archive itself.
-    if (!QFile::setPermissions(workPath, QFile::permissions(origin)))
-        return dbFail(error, DbErrorNumber::FileAccessError, workPath);
     showStatus(window, QLatin1String("Renaming di ") + destination);
-    if (!DbFile::renameWithoutReplacing(workPath, destination, error))
+    if (!DbFile::installFile(workPath, destination, QString(), DbFile::Existing::Refuse, error))
         return false;
     workFile.release();
     return true;

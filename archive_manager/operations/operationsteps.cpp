@@ -62,14 +62,6 @@ bool archiveFileExists(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-bool sameFile(const QString &a, const QString &b)
-{
-    if (a == b)
-        return true;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
 void showStatus(OperationWindow &window, const QString &text)
 {
     window.setStatusText(text);

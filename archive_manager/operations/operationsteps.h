@@ -33,9 +33,6 @@ std::optional<QString> chooseArchiveInPlace(OperationWindow &window);
 // A file exists for the checks when it is a file, not a folder.
 bool archiveFileExists(const QString &path);
 
-// Two paths that name one file, however written.
-bool sameFile(const QString &a, const QString &b);
-
 // Writes the status line and lets it repaint before the step it announces.
 void showStatus(OperationWindow &window, const QString &text);
 

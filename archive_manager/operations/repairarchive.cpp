@@ -4,19 +4,20 @@
 #include "archive_manager/operations/operationwindow.h"
 #include "archive_manager/operations/shoparchive.h"
 #include "common/routines.h"
+#include "platform/db/archivelock.h"
 #include "platform/db/dbfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace OperationSteps;
 
 namespace {
 
-// Checks the archive and compacts it into a new file beside it, which takes the archive's
-// name only once complete; the old archive keeps another name until then and comes back if
-// the new one cannot take its place.
+// Checks the archive and compacts it into a work file beside it, which replaces the archive
+// in one step once complete: the archive's name holds the old archive or the new one at
+// every instant. The archive is held from the check to the replacement, so no other
+// program's change falls between the two.
 bool repairAndCompact(OperationWindow &window, const QString &path, DbError *error)
 {
     const QDir folder(QFileInfo(path).absolutePath());
@@ -24,40 +25,29 @@ bool repairAndCompact(OperationWindow &window, const QString &path, DbError *err
     const QString kept = folder.filePath(ShopArchive::keptArchiveFileName());
 
     showStatus(window, QStringLiteral("Riparazione dell'archivio principale in corso..."));
+    ArchiveLock lock;
     Database archive;
-    if (!ShopArchive::open(archive, path, Database::ReadOnly, error))
-        return false;
-    // Holding the write lock until the new file is in place keeps other programs from
-    // writing changes into the file that is about to be replaced.
-    Database writeLock;
-    if (!writeLock.open(path, Database::ReadWrite, error)
-        || !writeLock.execute(QStringLiteral("BEGIN IMMEDIATE"), error)
+    if (!lock.acquire(path, error) || !ShopArchive::open(archive, path, Database::ReadOnly, error)
         || !archive.checkIntegrity(error))
         return false;
     showStatus(window, QStringLiteral("Compattazione dell'archivio principale in corso."));
-    if (!archive.compactInto(compacted, error))
+    if (!DbFile::createWorkFile(compacted, path, error))
         return false;
     WorkFile compactedFile(compacted);
+    if (!archive.compactInto(compacted, error))
+        return false;
     archive.close();
-    // The shop programs and their users keep the access they had to the archive.
-    if (!QFile::setPermissions(compacted, QFile::permissions(path)))
-        return dbFail(error, DbErrorNumber::FileAccessError, compacted);
 
     showStatus(window, QStringLiteral("Eliminazione..."));
-    if (!DbFile::renameWithoutReplacing(path, kept, error))
+    if (!DbFile::removeLeftover(kept, error))
         return false;
     showStatus(window, QStringLiteral("Renaming..."));
-    if (!DbFile::renameWithoutReplacing(compacted, path, error)) {
-        // The old archive goes back under its name; when even that fails, it stays whole
-        // under the kept name, and the user must learn where it is.
-        if (!DbFile::renameWithoutReplacing(kept, path) && error)
-            error->text += QStringLiteral("\r\nL'archivio originale si trova in ")
-                           + QDir::toNativeSeparators(kept) + u'.';
+    if (!lock.replaceWith(compacted, kept, error))
         return false;
-    }
     compactedFile.release();
-    writeLock.close();
-    QFile::remove(kept);
+    // The old archive was kept only until the new one was safely in its place.
+    DbFile::removeLeftover(kept);
+    DbFile::syncFolder(kept);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "archive_manager/operations/shoparchive.h"
 #include "common/app.h"
 #include "common/routines.h"
+#include "platform/db/archivelock.h"
+#include "platform/db/dbfile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/uiservices.h"
 
@@ -87,9 +89,13 @@ Outcome restoreTickedArchives(OperationWindow &window, const QString &originPath
                               const QString &destinationPath, QString *missingTable, DbError *error)
 {
     showStatus(window, QStringLiteral("Apertura degli archivi in corso..."));
+    // Both as the shop program left them; the origin held while it is read, the destination
+    // under its own transaction.
+    ArchiveLock originLock;
     Database origin;
     Database destination;
-    if (!ShopArchive::open(origin, originPath, Database::ReadOnly, error)
+    if (!originLock.acquire(originPath, error) || !ArchiveLock::settle(destinationPath, error)
+        || !ShopArchive::open(origin, originPath, Database::ReadOnly, error)
         || !ShopArchive::open(destination, destinationPath, Database::ReadWrite, error)
         || !destination.attachReadOnly(originPath, originSchema, error))
         return Outcome::Failed;
@@ -134,7 +140,7 @@ void RestoreArchives(OperationWindow &window)
         origin = chosen->origin;
         destination = chosen->destination;
 
-        if (sameFile(origin, destination)) {
+        if (DbFile::sameFile(origin, destination)) {
             showProgramMessage(QStringLiteral("Gli archivi selezionati coincidono!"));
             return;
         }

@@ -128,6 +128,53 @@ private slots:
         QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
     }
 
+    // What a crashed shop program or an interrupted conversion leaves: the conversion goes
+    // on, the new archive and KELVO07.UPD both hold every committed row, both are sound and
+    // as private as the archive was, and no journal file of the old archive stays beside the
+    // new one.
+    void convertsWhatACrashLeft_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("committed");  // whether the crashed writer's row was committed
+        QTest::newRow("change committed to the WAL") << "wal" << true;
+        QTest::newRow("hot journal") << "journal" << false;
+        QTest::newRow("work copy of an interrupted conversion") << "work copy" << false;
+    }
+    void convertsWhatACrashLeft()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, committed);
+        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
+        QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
+        if (leftover == QLatin1String("wal"))
+            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
+                                                        TestShopArchive::committedRowSql()));
+        if (leftover == QLatin1String("journal"))
+            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::HotJournal,
+                                                        TestShopArchive::committedRowSql()));
+        if (leftover == QLatin1String("work copy"))
+            QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
+        m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+
+        QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
+        const QString kept = m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
+        for (const QString &archive : {m_archive, kept}) {
+            QVERIFY(TestShopArchive::isIntact(archive));
+            QCOMPARE(TestShopArchive::permissionBits(archive), 0600u);
+            QCOMPARE(TestShopArchive::descriptions(archive, QStringLiteral("Archivio Articoli"))
+                         .contains(TestShopArchive::committedRow()),
+                     committed);
+        }
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
+        QCOMPARE(OldShopArchive::rows(m_archive, QStringLiteral("Archivio Articoli")),
+                 OldShopArchive::rows(kept, QStringLiteral("Archivio Articoli")));
+    }
+
     // Every way a start can stop short leaves the shop folder as it was and says why.
     void stopsWithoutChanges_data()
     {
@@ -158,10 +205,6 @@ private slots:
             << "kept there"
             << QStringList{QStringLiteral("Attenzione!: Il file ") + QStringLiteral("%1/KELVO07.UPD è già presente.")}
             << working << 0;
-        QTest::newRow("KELVO07.MDB there")
-            << "work there"
-            << QStringList{QStringLiteral("Attenzione!: Il file ") + QStringLiteral("%1/KELVO07.MDB è già presente.")}
-            << working << 0;
         QTest::newRow("no template")
             << "no template" << QStringList{QStringLiteral("Errore in Destinazione: Il file %2/KELVO07.EMP non è stato trovato")}
             << working << 0;
@@ -188,8 +231,6 @@ private slots:
             QVERIFY(OldShopArchive::execute(m_archive, change));
         if (situation == QLatin1String("kept there"))
             QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.UPD"))));
-        if (situation == QLatin1String("work there"))
-            QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
         if (situation == QLatin1String("no template"))
             QVERIFY(QFile::remove(UpdaterFiles::templatePath()));
         if (situation == QLatin1String("missing origin"))

@@ -1,10 +1,15 @@
 #include "archive_updater/updaterfiles.h"
+#include "platform/db/dbfile.h"
 #include "testshoparchive.h"
 #include "updatertestbed.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+Q_DECLARE_METATYPE(DbFile::Step)
 
 namespace {
 
@@ -16,9 +21,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-// The files around a conversion: nothing that was there is overwritten or removed, the old
-// archive leaves its name only for the complete new one, and a work copy made for a
-// conversion that did not happen goes away.
+// The files around a conversion: the old archive leaves its name only for the complete new
+// one and stays whole under the kept name, and a work copy made for a conversion that did not
+// happen goes away.
 class TestUpdaterFiles : public QObject
 {
     Q_OBJECT
@@ -29,40 +34,53 @@ private slots:
         m_bed.reset(new UpdaterTestBed);
         QVERIFY(m_bed->isValid());
         m_archive = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
-        QVERIFY(writeFile(m_archive, "vecchio archivio"));
+        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
     }
 
-    void cleanup() { m_bed.reset(); }
+    void cleanup()
+    {
+        DbFile::setStepHook({});
+        m_bed.reset();
+    }
 
-    // The new archive also keeps the old one's permissions, which the shop programs and their
-    // users rely on.
+    // The work copy is made with the archive's permissions, which the new archive keeps; the
+    // old archive stays whole under the kept name. A work copy left by an interrupted run is
+    // replaced.
+    void putsTheWorkCopyInPlace_data()
+    {
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("first run") << false;
+        QTest::newRow("work copy left by an interrupted run") << true;
+    }
     void putsTheWorkCopyInPlace()
     {
-        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-        QVERIFY(QFile::setPermissions(m_archive, ownerOnly));
+        QFETCH(bool, leftover);
+        QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
+        if (leftover)
+            QVERIFY(writeFile(m_bed->shopFile(QStringLiteral("KELVO07.MDB")), "interrotto"));
+        const QByteArray archiveHash = TestShopArchive::fileHash(m_archive);
         {
             UpdaterFiles files(m_archive);
             UpdaterMessage message;
-            QVERIFY(files.makeWorkCopy(&message));
+            QVERIFY(files.holdArchive(&message));
+            QVERIFY2(files.makeWorkCopy(&message), qPrintable(message.text));
             QCOMPARE(files.workCopy(), m_bed->shopFile(QStringLiteral("KELVO07.MDB")));
-            QCOMPARE(TestShopArchive::fileHash(files.workCopy()),
-                     TestShopArchive::fileHash(UpdaterFiles::templatePath()));
+            QCOMPARE(TestShopArchive::permissionBits(files.workCopy()), 0600u);
+            QCOMPARE(OldShopArchive::formatMarker(files.workCopy()), 1);
             QVERIFY(files.putInPlace(&message));
         }
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
-        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))),
-                 QCryptographicHash::hash("vecchio archivio", QCryptographicHash::Sha256));
-        QCOMPARE(TestShopArchive::fileHash(m_archive), TestShopArchive::fileHash(UpdaterFiles::templatePath()));
-        QCOMPARE(QFile::permissions(m_archive), ownerOnly);
+        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))), archiveHash);
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
+        QCOMPARE(TestShopArchive::permissionBits(m_archive), 0600u);
     }
 
-    // A name already taken beside the archive, or no template, stops before any file is made.
+    // A kept archive already there, or no template, stops before any file is made.
     void refusesBeforeMakingTheWorkCopy_data()
     {
         QTest::addColumn<QString>("taken");
         QTest::addColumn<bool>("removeTemplate");
         QTest::addColumn<QString>("title");
-        QTest::newRow("work copy there") << QStringLiteral("KELVO07.MDB") << false << QStringLiteral("Attenzione!");
         QTest::newRow("kept archive there") << QStringLiteral("KELVO07.UPD") << false << QStringLiteral("Attenzione!");
         QTest::newRow("no template") << QString() << true << QStringLiteral("Errore in Destinazione");
     }
@@ -79,6 +97,7 @@ private slots:
         UpdaterMessage message;
         {
             UpdaterFiles files(m_archive);
+            QVERIFY(files.holdArchive(&message));
             QVERIFY(!files.makeWorkCopy(&message));
         }
         QCOMPARE(message.title, title);
@@ -90,39 +109,49 @@ private slots:
                      QCryptographicHash::hash("altro", QCryptographicHash::Sha256));
     }
 
-    // When a rename cannot be done the old archive ends under its own name, untouched, and the
-    // work copy goes.
-    void failedRenameKeepsTheArchive_data()
+    // A failure at any step of the replacement: the archive's name holds a complete archive,
+    // old or new, whose journal files are its own, and the files made are as private as the
+    // archive.
+    void failedStepKeepsAnArchiveInPlace_data()
     {
-        QTest::addColumn<bool>("firstFails");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("old archive cannot move") << true << QStringLiteral("non è stato modificato");
-        QTest::newRow("new archive cannot move") << false << QStringLiteral("è stato ripristinato");
+        QTest::addColumn<DbFile::Step>("step");
+        QTest::addColumn<int>("marker");  // of the archive under its name afterwards
+        QTest::newRow("work copy synced") << DbFile::Step::WorkFileSynced << 0;
+        QTest::newRow("old archive kept") << DbFile::Step::OldKept << 0;
+        QTest::newRow("new archive in place") << DbFile::Step::NewInPlace << 1;
+        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 1;
+        QTest::newRow("journal files removed") << DbFile::Step::SidecarsRemoved << 1;
     }
-    void failedRenameKeepsTheArchive()
+    void failedStepKeepsAnArchiveInPlace()
     {
-        QFETCH(bool, firstFails);
-        QFETCH(QString, says);
-        const QByteArray archiveHash = TestShopArchive::fileHash(m_archive);
-        QStringList expected{QStringLiteral("Mercalia_2.MDB")};
+        QFETCH(DbFile::Step, step);
+        QFETCH(int, marker);
+        QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
+                                                    TestShopArchive::committedRowSql()));
+        bool reached = false;
+        DbFile::setStepHook([&](DbFile::Step done) {
+            if (done != step)
+                return true;
+            reached = true;
+            for (const QString &file : m_bed->shopFiles())
+                [&] { QCOMPARE(TestShopArchive::permissionBits(m_bed->shopFile(file)), 0600u); }();
+            return false;
+        });
         UpdaterMessage message;
         {
             UpdaterFiles files(m_archive);
+            QVERIFY(files.holdArchive(&message));
             QVERIFY(files.makeWorkCopy(&message));
-            if (firstFails) {
-                // Another program took the name meanwhile.
-                QVERIFY(writeFile(files.keptArchive(), "altro"));
-                expected.prepend(QStringLiteral("KELVO07.UPD"));
-            } else {
-                // The work copy went missing.
-                QVERIFY(QFile::remove(files.workCopy()));
-            }
             QVERIFY(!files.putInPlace(&message));
-            QVERIFY(files.archiveInPlace());
         }
-        QVERIFY2(message.text.contains(says), qPrintable(message.text));
-        QCOMPARE(m_bed->shopFiles(), expected);
-        QCOMPARE(TestShopArchive::fileHash(m_archive), archiveHash);
+        QVERIFY(reached);
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(m_archive)), qPrintable(message.text));
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), marker);
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        const QString oldArchive = marker == 0 ? m_archive : m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
+        QVERIFY(TestShopArchive::descriptions(oldArchive, QStringLiteral("Archivio Articoli"))
+                    .contains(TestShopArchive::committedRow()));
     }
 
 private:

@@ -6,6 +6,12 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace TestShopArchive {
 
@@ -63,6 +69,71 @@ QStringList rowsOfTypes(const QString &mark, const QStringList &types, RowsOfTyp
         rows += rowsOfType(mark, type);
     rows.sort();
     return rows;
+}
+
+bool leaveCrashedWriter(const QString &path, CrashLeftover leftover, const QString &sql)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        Database database;
+        const bool wal = leftover == CrashLeftover::Wal;
+        const bool written = ShopArchive::open(database, path)
+            && database.query(wal ? QStringLiteral("PRAGMA journal_mode = WAL")
+                                  : QStringLiteral("PRAGMA journal_mode = DELETE"),
+                              {}, nullptr)
+            // No checkpoint: the change stays in the WAL. A tiny cache: the transaction's
+            // pages spill into the archive before any commit.
+            && database.query(wal ? QStringLiteral("PRAGMA wal_autocheckpoint = 0")
+                                  : QStringLiteral("PRAGMA cache_size = 1"),
+                              {}, nullptr)
+            && (wal || database.beginTransaction())
+            && (wal || database.execute(QStringLiteral("CREATE TABLE \"Ingombro\" (\"Dati\" BLOB)")))
+            && (wal || database.execute(QStringLiteral("INSERT INTO \"Ingombro\" VALUES (zeroblob(200000))")))
+            && database.execute(sql);
+        if (!written)
+            ::_exit(1);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSIGNALED(status))
+        return false;
+    const QString sidecar = path + (leftover == CrashLeftover::Wal ? QLatin1String("-wal") : QLatin1String("-journal"));
+    return QFileInfo(sidecar).size() > 0;
+}
+
+QString committedRow()
+{
+    return QStringLiteral("confermato prima del guasto");
+}
+
+QString committedRowSql()
+{
+    return QLatin1String("INSERT INTO \"Archivio Articoli\" VALUES (3, '") + committedRow() + QLatin1String("')");
+}
+
+bool isIntact(const QString &path)
+{
+    Database database;
+    return ShopArchive::open(database, path, Database::ReadOnly) && database.checkIntegrity();
+}
+
+bool hasWalHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
+}
+
+unsigned permissionBits(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
 }
 
 QByteArray fileHash(const QString &path)

@@ -31,6 +31,27 @@ QStringList rowsOfTypes(const QString &mark, const QStringList &types, RowsOfTyp
 // The eight document types.
 QStringList documentTypes();
 
+// What a shop program that crashed leaves on disk, made by a child process that writes to
+// the archive and is killed (SIGKILL) before it closes it:
+// - Wal: the archive in WAL mode with sql committed but still only in the "-wal" file;
+// - HotJournal: sql begun in a transaction whose rollback journal is hot (pages already
+//   written into the archive), so the change must be rolled back.
+enum class CrashLeftover { Wal, HotJournal };
+bool leaveCrashedWriter(const QString &path, CrashLeftover leftover, const QString &sql);
+
+// The row a crashed writer committed (CrashLeftover::Wal), in "Archivio Articoli".
+QString committedRow();
+QString committedRowSql();
+
+// Whether SQLite's integrity check passes, the file opening with the archive's password.
+bool isIntact(const QString &path);
+
+// Whether the file's header says WAL mode.
+bool hasWalHeader(const QString &path);
+
+// A file's permission bits.
+unsigned permissionBits(const QString &path);
+
 // A digest of a file's bytes, to tell that a file did not change; empty when unreadable.
 QByteArray fileHash(const QString &path);
 

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -220,7 +221,6 @@ private slots:
         QTest::addColumn<int>("errorNumber");
         QTest::newRow("wrong password") << "password" << 3031;
         QTest::newRow("no lines table in the origin") << "lines" << 3078;
-        QTest::newRow("leftover work file") << "leftover" << 3204;
     }
     void failureLeavesNoBackup()
     {
@@ -235,11 +235,6 @@ private slots:
             QVERIFY(ShopArchive::open(archive, m_archive));
             QVERIFY(archive.execute(QStringLiteral("DROP TABLE \"Archivio Righe di Dettaglio\"")));
             m_window->tickOnly({});
-        } else {
-            QFile leftover(m_bed->filePath(QStringLiteral("QTZ2.TMP")));
-            QVERIFY(leftover.open(QIODevice::WriteOnly));
-            leftover.write("un archivio di prima");
-            expectedFiles.prepend(QStringLiteral("QTZ2.TMP"));
         }
         m_bed->choose({m_archive, m_backup});
         m_bed->answerYes();
@@ -251,11 +246,57 @@ private slots:
         QCOMPARE(m_window->selectedOperation, 1);
         QVERIFY(!m_window->busy);
         QCOMPARE(m_bed->files(), expectedFiles);
-        if (fault == QLatin1String("leftover")) {
-            QFile leftover(m_bed->filePath(QStringLiteral("QTZ2.TMP")));
-            QVERIFY(leftover.open(QIODevice::ReadOnly));
-            QCOMPARE(leftover.readAll(), QByteArray("un archivio di prima"));
+    }
+
+    // What a crashed shop program or an interrupted backup leaves: the backup holds every
+    // committed row and is sound, the archive keeps its own state, and a work file of an
+    // interrupted backup goes. While the backup is written, every file in the folder is as
+    // private as the archive.
+    void backsUpWhatACrashLeft_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("change committed to the WAL") << "wal" << true;
+        QTest::newRow("hot journal") << "journal" << false;
+        QTest::newRow("work file of an interrupted backup") << "work file" << false;
+    }
+    void backsUpWhatACrashLeft()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, committed);
+        QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
+        if (leftover == QLatin1String("wal"))
+            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
+                                                        TestShopArchive::committedRowSql()));
+        if (leftover == QLatin1String("journal"))
+            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::HotJournal,
+                                                        TestShopArchive::committedRowSql()));
+        if (leftover == QLatin1String("work file")) {
+            QFile work(m_bed->filePath(QStringLiteral("QTZ2.TMP")));
+            QVERIFY(work.open(QIODevice::WriteOnly));
+            work.write("un archivio di prima");
+            QVERIFY(work.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
         }
+        QStringList widerFiles;
+        m_window->onStatus = [&](const QString &) {
+            for (const QString &file : m_bed->files()) {
+                if (TestShopArchive::permissionBits(m_bed->filePath(file)) != 0600u)
+                    widerFiles.append(file);
+            }
+        };
+        m_bed->choose({m_archive, m_backup});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QVERIFY2(widerFiles.isEmpty(), qPrintable(widerFiles.join(u' ')));
+        QCOMPARE(TestShopArchive::permissionBits(m_backup), 0600u);
+        QVERIFY(TestShopArchive::isIntact(m_backup));
+        QCOMPARE(TestShopArchive::descriptions(m_backup, QStringLiteral("Archivio Articoli"))
+                     .contains(TestShopArchive::committedRow()),
+                 committed);
+        QVERIFY(!TestShopArchive::tables(m_backup).contains(QStringLiteral("Ingombro")));
+        QVERIFY(!QFileInfo::exists(m_bed->filePath(QStringLiteral("QTZ2.TMP"))));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "archive_manager/operations/archiveoperations.h"
 #include "archive_manager/operations/shoparchive.h"
+#include "platform/db/dbfile.h"
 #include "fakeoperationwindow.h"
 #include "operationtestbed.h"
 #include "testshoparchive.h"
@@ -8,6 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TestShopArchive::CrashLeftover)
+Q_DECLARE_METATYPE(DbFile::Step)
 
 namespace {
 
@@ -99,31 +106,22 @@ private slots:
             QVERIFY(filesIn(m_bed->folder()).isEmpty());
     }
 
-    // Whatever stops the repair, the archive stays byte for byte what it was, and a work
-    // file that was there before is kept as it is.
+    // Whatever stops the repair, the archive stays byte for byte what it was, and no file
+    // is left beside it.
     void failureKeepsTheArchive_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QStringList>("files");
-        const QStringList archiveOnly({QStringLiteral("Vestalia_2.mdb")});
-        QTest::newRow("confirmation refused") << "refused" << confirmMessage << archiveOnly;
+        QTest::newRow("confirmation refused") << "refused" << confirmMessage;
         QTest::newRow("held by another program")
-            << "held" << QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !") << archiveOnly;
-        QTest::newRow("wrong password") << "password" << QStringLiteral("Errore non previsto n. 3031") << archiveOnly;
-        QTest::newRow("damaged archive") << "damaged" << QStringLiteral("Errore non previsto n. 3049") << archiveOnly;
-        QTest::newRow("leftover compaction file")
-            << "leftover" << QStringLiteral("Errore non previsto n. 3204")
-            << QStringList({QStringLiteral("QTZ2.TMP"), QStringLiteral("Vestalia_2.mdb")});
-        QTest::newRow("leftover kept archive")
-            << "kept" << QStringLiteral("Errore non previsto n. 58")
-            << QStringList({QStringLiteral("QTZ2.OLD"), QStringLiteral("Vestalia_2.mdb")});
+            << "held" << QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !");
+        QTest::newRow("wrong password") << "password" << QStringLiteral("Errore non previsto n. 3031");
+        QTest::newRow("damaged archive") << "damaged" << QStringLiteral("Errore non previsto n. 3049");
     }
     void failureKeepsTheArchive()
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
-        QFETCH(QStringList, files);
         Database other;
         if (fault == QLatin1String("held")) {
             QVERIFY(other.open(m_archive));
@@ -133,11 +131,6 @@ private slots:
             QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc"), QStringLiteral("altra")));
         } else if (fault == QLatin1String("damaged")) {
             damage(m_archive);
-        } else if (fault == QLatin1String("leftover") || fault == QLatin1String("kept")) {
-            QFile leftover(m_bed->filePath(fault == QLatin1String("leftover") ? QStringLiteral("QTZ2.TMP")
-                                                                              : QStringLiteral("QTZ2.OLD")));
-            QVERIFY(leftover.open(QIODevice::WriteOnly));
-            leftover.write("di prima");
         }
         const QByteArray before = TestShopArchive::fileHash(m_archive);
         m_bed->choose({m_archive});
@@ -150,36 +143,141 @@ private slots:
         QCOMPARE(m_window->selectedOperation, 4);
         QVERIFY(m_window->formStates.isEmpty());
         QCOMPARE(TestShopArchive::fileHash(m_archive), before);
-        QCOMPARE(m_bed->files(), files);
-        for (const QString &name : {QStringLiteral("QTZ2.TMP"), QStringLiteral("QTZ2.OLD")}) {
-            if (files.contains(name)) {
-                QFile leftover(m_bed->filePath(name));
-                QVERIFY(leftover.open(QIODevice::ReadOnly));
-                QCOMPARE(leftover.readAll(), QByteArray("di prima"));
-            }
-        }
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
     }
 
-    // Another file takes the archive's name while the compacted one is being moved in: the
-    // old archive cannot go back either, so it stays whole under the kept name and the
-    // message says where it is.
-    void archiveThatCannotGoBackIsNamed()
+    // Work files left by an interrupted repair are the repair's own: they go, and the
+    // repair runs.
+    void leftoverWorkFilesAreRemoved()
     {
-        const QByteArray before = TestShopArchive::fileHash(m_archive);
-        m_window->onStatus = [this](const QString &text) {
-            if (text != QLatin1String("Renaming..."))
-                return;
-            QFile intruder(m_archive);
-            QVERIFY(intruder.open(QIODevice::NewOnly));
-        };
+        for (const char *name : {"QTZ2.TMP", "QTZ2.TMP-journal", "QTZ2.OLD"}) {
+            QFile leftover(m_bed->filePath(QString::fromLatin1(name)));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("di prima");
+        }
         m_bed->choose({m_archive});
         m_bed->answerYes();
         RepairArchive(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
+    }
 
-        const QString kept = m_bed->filePath(QStringLiteral("QTZ2.OLD"));
-        QCOMPARE(TestShopArchive::fileHash(kept), before);
-        QVERIFY2(m_bed->messages().last().contains(QDir::toNativeSeparators(kept)), qPrintable(m_bed->messages().last()));
-        QCOMPARE(m_window->selectedOperation, 4);
+    // What a crashed shop program leaves: a change committed only to the WAL, or a hot
+    // journal. The repair keeps every committed row, rolls back the unfinished transaction,
+    // keeps the journal mode, leaves no journal file of the old archive beside the new one,
+    // and the next repair finds a sound archive.
+    void crashedWriterLeftovers_data()
+    {
+        QTest::addColumn<TestShopArchive::CrashLeftover>("leftover");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("wal");
+        QStringList withCommitted = TestShopArchive::archiveRows("arc", articles);
+        withCommitted.append(TestShopArchive::committedRow());
+        withCommitted.sort();
+        QTest::newRow("change committed to the WAL") << TestShopArchive::CrashLeftover::Wal << withCommitted << true;
+        QTest::newRow("hot journal") << TestShopArchive::CrashLeftover::HotJournal
+                                     << TestShopArchive::archiveRows("arc", articles) << false;
+    }
+    void crashedWriterLeftovers()
+    {
+        QFETCH(TestShopArchive::CrashLeftover, leftover);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, wal);
+        const QString change = leftover == TestShopArchive::CrashLeftover::Wal
+            ? TestShopArchive::committedRowSql()
+            : QStringLiteral("DELETE FROM \"Archivio Articoli\"");
+        QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, leftover, change));
+        for (int run = 0; run < 2; ++run) {
+            m_bed->ui.messageBox.calls.clear();
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            RepairArchive(*m_window);
+            QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+            QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+            QVERIFY(TestShopArchive::isIntact(m_archive));
+            QCOMPARE(TestShopArchive::descriptions(m_archive, articles), rows);
+            QVERIFY(!TestShopArchive::tables(m_archive).contains(QStringLiteral("Ingombro")));
+            QCOMPARE(TestShopArchive::hasWalHeader(m_archive), wal);
+        }
+    }
+
+    // A fault between two steps of the replacement, as a failure or as the program
+    // stopping there (a child process that ends at the step): the archive's name holds a
+    // complete archive with every committed row, every file made is as private as the
+    // archive, and the next repair succeeds and leaves the archive alone in its folder.
+    void faultBetweenSteps_data()
+    {
+        QTest::addColumn<DbFile::Step>("step");
+        QTest::addColumn<bool>("stops");
+        const std::pair<DbFile::Step, const char *> steps[] = {
+            {DbFile::Step::WorkFileSynced, "work file synced"}, {DbFile::Step::OldKept, "old archive kept"},
+            {DbFile::Step::NewInPlace, "new archive in place"}, {DbFile::Step::FolderSynced, "folder synced"},
+            {DbFile::Step::SidecarsRemoved, "journal files removed"}};
+        for (const auto &[step, name] : steps) {
+            QTest::addRow("fails after %s", name) << step << false;
+            QTest::addRow("stops after %s", name) << step << true;
+        }
+    }
+    void faultBetweenSteps()
+    {
+        QFETCH(DbFile::Step, step);
+        QFETCH(bool, stops);
+        const unsigned ownerOnly = 0600;
+        QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
+                                                    TestShopArchive::committedRowSql()));
+        QStringList rows = TestShopArchive::archiveRows("arc", articles);
+        rows.append(TestShopArchive::committedRow());
+        rows.sort();
+        const auto checkFolder = [&] {
+            QVERIFY(TestShopArchive::isIntact(m_archive));
+            QCOMPARE(TestShopArchive::descriptions(m_archive, articles), rows);
+            for (const QString &file : m_bed->files())
+                QVERIFY2(TestShopArchive::permissionBits(m_bed->filePath(file)) == ownerOnly, qPrintable(file));
+        };
+        bool reached = false;
+        DbFile::setStepHook([&](DbFile::Step done) {
+            if (done != step)
+                return true;
+            reached = true;
+            if (stops)
+                ::_exit(0);
+            checkFolder();
+            return false;
+        });
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        if (stops) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                RepairArchive(*m_window);
+                ::_exit(1);  // the step was never reached
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+            m_bed->ui.fileChooser.answers.clear();
+            m_bed->ui.messageBox.answers.clear();
+        } else {
+            RepairArchive(*m_window);
+            QVERIFY(reached);
+            QVERIFY(m_bed->messages().last().startsWith(QStringLiteral("Errore non previsto n. 57")));
+            QCOMPARE(m_window->selectedOperation, 4);
+        }
+        DbFile::setStepHook({});
+        checkFolder();
+
+        m_bed->ui.messageBox.calls.clear();
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+        checkFolder();
+        QVERIFY(TestShopArchive::hasWalHeader(m_archive));
     }
 
     void missingFileAsksAgain()

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 const QString confirmMessage = QStringLiteral("Procedura Ripristino: Confermi l'operazione?");
@@ -115,15 +117,22 @@ private slots:
     // The same file twice ends the operation at once, however the path is written.
     void sameFileEndsTheOperation_data()
     {
-        QTest::addColumn<bool>("otherSpelling");
-        QTest::newRow("same text") << false;
-        QTest::newRow("through a dot folder") << true;
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("same text") << "same";
+        QTest::newRow("through a dot folder") << "dot";
+        QTest::newRow("a hard link") << "link";
     }
     void sameFileEndsTheOperation()
     {
-        QFETCH(bool, otherSpelling);
-        const QString again = otherSpelling ? m_bed->folder() + QStringLiteral("/./Vestalia_2.mdb") : m_archive;
-        m_bed->choose({m_archive, again});
+        QFETCH(QString, spelling);
+        QString again = m_archive;
+        if (spelling == QLatin1String("dot"))
+            again = m_bed->folder() + QStringLiteral("/./Vestalia_2.mdb");
+        if (spelling == QLatin1String("link")) {
+            again = m_bed->filePath(QStringLiteral("Collegamento.mdb"));
+            QCOMPARE(::link(QFile::encodeName(m_archive).constData(), QFile::encodeName(again).constData()), 0);
+        }
+        m_bed->choose({again, m_archive});
         RestoreArchives(*m_window);
         QCOMPARE(m_bed->messages(), QStringList({QStringLiteral("Dossaro: Gli archivi selezionati coincidono!")}));
         QCOMPARE(m_bed->ui.messageBox.calls.first().style, 16);
