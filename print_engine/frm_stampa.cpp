@@ -147,12 +147,15 @@ EngineResult frm_Stampa::stopWithReport(const EngineResult &error, const QString
     return error;
 }
 
+// The print system's refusal is told in the window as well: a host may not look at the result.
 EngineResult frm_Stampa::printerFailure()
 {
     const QString reason = m_printer.errorString();
     m_printer.abort();
-    return EngineResult::error(
-        PrinterError, QStringLiteral("Errore della stampante: %1").arg(reason).trimmed());
+    return stopWithReport(
+        EngineResult::error(PrinterError,
+                            QStringLiteral("Errore della stampante: %1").arg(reason).trimmed()),
+        QStringLiteral("Errore della stampante:"), reason);
 }
 
 void frm_Stampa::setDescriptions(const QString &first, const QString &second, const QString &third)

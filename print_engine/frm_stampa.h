@@ -31,9 +31,9 @@ public:
     EngineResult InitForm(const QString &sDatabasePath, const QString &sModuleFile,
                           const QString &sWindowTitle, qint16 iCopies);
 
-    // Whether the window has something to tell after InitForm: the run ended, or stopped
-    // on the form or the data. A database that cannot be opened, too many pages or a printer
-    // failure are left to the caller alone.
+    // Whether the window has something to tell after InitForm: the run ended, or stopped on
+    // the form, the data or the printer. A database that cannot be opened or too many pages
+    // are left to the caller alone.
     bool hasReport() const { return m_hasReport; }
 
     QString description(int line) const;

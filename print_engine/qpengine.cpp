@@ -1,6 +1,7 @@
 #include "print_engine/qpengine.h"
 
 #include "platform/print/printerpagesink.h"
+#include "platform/print/printqueueoutput.h"
 #include "print_engine/enginevalue.h"
 #include "print_engine/frm_aboutbox.h"
 #include "print_engine/frm_documento.h"
@@ -179,8 +180,10 @@ EngineResult QPEngine::ShowAboutBox()
 // The print window runs the whole job, then says how it went until the user closes it.
 EngineResult QPEngine::runPrintJob()
 {
-    const auto printer = m_pdfOutput.isEmpty() ? std::make_unique<PrinterPageSink>()
-                                               : std::make_unique<PrinterPageSink>(m_pdfOutput);
+    const auto printer = m_pdfOutput.isEmpty()
+                             ? std::make_unique<PrinterPageSink>(
+                                 std::make_unique<PrintQueueOutput>(m_WindowTitle))
+                             : std::make_unique<PrinterPageSink>(m_pdfOutput);
     frm_Stampa window(*printer);
     const EngineResult result = window.InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, m_Copies);
     if (window.hasReport() && !m_unattended)

@@ -5,19 +5,18 @@
 
 #include <memory>
 
-class QPrinter;
+class PdfPageWriter;
+class PrintOutput;
 
-// Prints on A4 portrait paper, full page, through QPrinter at high resolution: to the system's
-// default printer, or to a PDF file. An aborted or failed document never reaches the printer or
-// the file half done: the printer's pages are kept until endDocument() and only then sent as one
-// job; a PDF is painted page by page, as each page is finished, into a file beside its target
-// (so that a long document never sits whole in memory), which replaces the target once
-// complete and is removed otherwise.
+// Prints on A4 portrait paper, full page: every page is painted, as soon as it is finished, into
+// a PDF work file (so that a long document never sits whole in memory), which the output then
+// sends where it goes: a PDF file or a print queue. An aborted or failed document never reaches
+// its destination half done. Like the old printer object, the sink starts no job until a text
+// is printed: a document without one sends nothing, however many pages it has.
 class PrinterPageSink : public PageSink
 {
 public:
-    // The system's default printer.
-    PrinterPageSink();
+    explicit PrinterPageSink(std::unique_ptr<PrintOutput> output);
     // A PDF file at `pdfPath`.
     explicit PrinterPageSink(const QString &pdfPath);
     ~PrinterPageSink() override;
@@ -31,23 +30,18 @@ public:
     QString errorString() const override { return m_error; }
 
 private:
-    // Checked when the first page starts, so that a bad destination fails early.
-    bool checkDestination();
-    bool printOnPrinter();
-    bool paintDocument(QPrinter &printer);
-    bool startPdf();
-    bool paintFinishedPdfPages();
-    bool paintPdfPage(const PrintedPage &page);
-    bool finishPdf();
+    bool startWork();
+    bool paintPages(qsizetype count);
+    bool paintFinishedPages();
+    bool finish();
+    void dropWork();
     bool fail(const QString &reason);
 
-    struct PdfJob;
-
-    QString m_pdfPath;
-    bool m_toPdf = false;
-    // The printer's whole document; for a PDF, the page still open.
+    std::unique_ptr<PrintOutput> m_output;
+    // The pages not painted yet: the open one, or all of them until the first text.
     PrintedDocument m_document;
-    std::unique_ptr<PdfJob> m_pdfJob;
+    bool m_hasText = false;
+    std::unique_ptr<PdfPageWriter> m_writer;
     QString m_error;
     bool m_failed = false;
 };

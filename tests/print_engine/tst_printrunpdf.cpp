@@ -6,7 +6,6 @@
 #include "tests/platform/print/pdfwords.h"
 
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -40,8 +39,9 @@ private slots:
     void amountsAlignOnTheRight();
     void captionLinesOneUnderTheOther();
     void noCopiesNoFileAndTheWindowSaysSo();
+    void blankPagesGiveNoFileAtAnyLength_data();
+    void blankPagesGiveNoFileAtAnyLength();
     void missingFormLeavesNoFile();
-    void noPrinterIsAnError();
     void hostPrintsToPdf();
 
 private:
@@ -203,6 +203,33 @@ void TestPrintRunPdf::noCopiesNoFileAndTheWindowSaysSo()
     QCOMPARE(filesLeft(), QStringList());
 }
 
+void TestPrintRunPdf::blankPagesGiveNoFileAtAnyLength_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one page") << 30;
+    QTest::newRow("three pages") << 61;
+}
+
+// Pages whose fields are all empty print nothing, whatever their number, and the run ends
+// as any other.
+void TestPrintRunPdf::blankPagesGiveNoFileAtAnyLength()
+{
+    QFETCH(int, lines);
+    QVERIFY(makeDatabase(m_database, codeLines(lines)));
+    QVERIFY(writeForm(m_form, {field("Documento - Note", 10, 50)}));
+    QStringList shown;
+    ModalAnswerer::answerNextModal([&shown](QWidget *window) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            shown << label->text();
+        window->findChild<QPushButton *>()->click();
+    });
+    QVERIFY(start(1, m_form, false).isOk());
+
+    QCOMPARE(ModalAnswerer::missed(), 0);
+    QCOMPARE(shown, (QStringList{"Operazione conclusa!", "Stampa eseguita sul modulo:", m_form}));
+    QCOMPARE(filesLeft(), QStringList());
+}
+
 void TestPrintRunPdf::missingFormLeavesNoFile()
 {
     QVERIFY(makeDatabase(m_database, codeLines(40)));
@@ -210,23 +237,6 @@ void TestPrintRunPdf::missingFormLeavesNoFile()
     QCOMPARE(result.number, 53);
     QVERIFY(result.text.contains(QStringLiteral("manca.mxt")));
     QCOMPARE(filesLeft(), QStringList());
-}
-
-// Without a PDF file the job goes to the default printer; none at all fails the Start.
-void TestPrintRunPdf::noPrinterIsAnError()
-{
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this machine has a default printer");
-    QVERIFY(makeDatabase(m_database, codeLines(1)));
-    QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
-    QPEngine engine;
-    engine.SetDatabasePath(m_database);
-    engine.SetModuleFile(m_form);
-    engine.setUnattended(true);
-    const EngineResult result = engine.Start();
-    QCOMPARE(result.number, 482);
-    QVERIFY2(result.text.contains(QStringLiteral("Nessuna stampante predefinita")),
-             qPrintable(result.text));
 }
 
 void TestPrintRunPdf::hostPrintsToPdf()

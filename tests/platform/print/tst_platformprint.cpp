@@ -1,12 +1,12 @@
 #include "platform/print/pagepainter.h"
 #include "platform/print/printerpagesink.h"
+#include "platform/print/printqueueoutput.h"
 #include "platform/print/recordingpagesink.h"
 #include "tests/platform/print/pdfwords.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,22 +68,31 @@ private slots:
     void pdfPrintsLinesOneUnderTheOther_data();
     void pdfPrintsLinesOneUnderTheOther();
 
-    void emptyDocumentWritesNothing();
+    void blankDocumentWritesNothing_data();
+    void blankDocumentWritesNothing();
+    void replacedPdfKeepsItsPermissions();
+    void staleWorkFilesOfTheTargetAreRemoved();
     void abortedJobLeavesOldFile();
     void unfinishedJobLeavesNoFile();
     void badPdfTargetFails();
     void failedSaveLeavesNoTemporaryFile();
-    void noDefaultPrinterFails();
+    void printerNeedsThePrintSystemOnlyToPrint();
 
 private:
     bool writePdf(const QString &path, const QList<PrintedPage> &pages);
     QTemporaryDir m_folder;
+    QTemporaryDir m_tempFolder;
 };
 
 void TestPlatformPrint::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_folder.isValid());
+    // The printer's work files go to a folder of the test's own, and its jobs to a print
+    // system that is not there.
+    QVERIFY(m_tempFolder.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tempFolder.path()));
+    qputenv("CUPS_SERVER", QFile::encodeName(m_folder.filePath(QStringLiteral("nessuno.sock"))));
 }
 
 // Sends the pages through a PDF sink, as the print run does.
@@ -320,15 +329,87 @@ void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther()
     }
 }
 
-void TestPlatformPrint::emptyDocumentWritesNothing()
+void TestPlatformPrint::blankDocumentWritesNothing_data()
 {
+    QTest::addColumn<int>("newPages");
+    QTest::newRow("one page") << 0;
+    QTest::newRow("three pages") << 2;
+}
+
+// Like the old printer object, which started no job until something was printed: a document
+// without a text gives nothing at any length, and succeeds.
+void TestPlatformPrint::blankDocumentWritesNothing()
+{
+    QFETCH(int, newPages);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("vuoto.pdf"));
     PrinterPageSink sink(pdf);
     sink.beginDocument();
     sink.setFont(CourierNew8);
+    for (int i = 0; i < newPages; ++i)
+        QVERIFY(sink.newPage());
     QVERIFY(sink.endDocument());
     QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+// The finished file takes the place of the old one with its permissions, which the work file
+// beside it carries from its first byte.
+void TestPlatformPrint::replacedPdfKeepsItsPermissions()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("privata.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(old.setPermissions(ownerOnly));
+
+    PrinterPageSink sink(pdf);
+    sink.beginDocument();
+    sink.setFont(CourierNew8);
+    QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(sink.newPage());
+    const QStringList working = QDir(folder.path()).entryList({QStringLiteral("*.part")});
+    QCOMPARE(working.size(), 1);
+    QCOMPARE(QFile(folder.filePath(working.first())).permissions() & QFile::Permissions(0x7077),
+             ownerOnly);
+    QVERIFY(sink.printText(10, 10, QStringLiteral("Due")));
+    QVERIFY(sink.endDocument());
+
+    QCOMPARE(filesIn(folder.path()), QStringList{"privata.pdf"});
+    QCOMPARE(QFile(pdf).permissions() & QFile::Permissions(0x7077), ownerOnly);
+    QCOMPARE(pageCount(pdf), 2);
+}
+
+// A run that was killed leaves its work file; the next run of the same target removes it, while
+// the work file of a run still going and the files of other targets stay.
+void TestPlatformPrint::staleWorkFilesOfTheTargetAreRemoved()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("stampa.pdf"));
+    const QStringList others{"altra.pdf.0a1b2c3d.part", "stampa.pdf.note.part",
+                             "stampa.pdf.0a1b2c3d.part.bak"};
+    for (const QString &name : others + QStringList{"stampa.pdf.0a1b2c3d.part"}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    PrinterPageSink running(pdf);
+    running.beginDocument();
+    QVERIFY(running.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(running.newPage());
+    QStringList runningWork = QDir(folder.path()).entryList({QStringLiteral("stampa.pdf.*.part")});
+    runningWork.removeAll(QStringLiteral("stampa.pdf.note.part"));
+    runningWork.removeAll(QStringLiteral("stampa.pdf.0a1b2c3d.part"));
+    QCOMPARE(runningWork.size(), 1);
+
+    QVERIFY(writePdf(pdf, {{{10, 10, CourierNew8, QStringLiteral("Due")}}}));
+    QStringList expected = others + runningWork + QStringList{"stampa.pdf"};
+    QStringList left = filesIn(folder.path());
+    expected.sort();
+    left.sort();
+    QCOMPARE(left, expected);
+    running.abort();
 }
 
 void TestPlatformPrint::abortedJobLeavesOldFile()
@@ -421,16 +502,23 @@ void TestPlatformPrint::failedSaveLeavesNoTemporaryFile()
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("stampa.pdf"))).isDir());
 }
 
-void TestPlatformPrint::noDefaultPrinterFails()
+// With no scheduler to take the job, a document with text fails on its first text, and one
+// without text still ends well: it sends nothing.
+void TestPlatformPrint::printerNeedsThePrintSystemOnlyToPrint()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer is configured: this test would print on it");
-    PrinterPageSink sink;
+    PrinterPageSink sink(std::make_unique<PrintQueueOutput>(QStringLiteral("Fattura")));
     sink.beginDocument();
     sink.setFont(CourierNew8);
+    QVERIFY(sink.newPage());
+    QVERIFY(sink.endDocument());
+
+    sink.beginDocument();
     QVERIFY(!sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(!sink.newPage());
     QVERIFY(!sink.endDocument());
-    QCOMPARE(sink.errorString(), QStringLiteral("Nessuna stampante predefinita è configurata."));
+    QCOMPARE(sink.errorString(),
+             QStringLiteral("Il servizio di stampa non è in esecuzione o non è raggiungibile."));
+    QCOMPARE(filesIn(m_tempFolder.path()), QStringList());
 }
 
 QTEST_MAIN(TestPlatformPrint)

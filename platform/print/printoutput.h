@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+// Where a finished PDF goes: a file in its target's place, or a job on a print queue. The pages
+// are painted into a work file that the output makes and, whatever happens, disposes of.
+class PrintOutput
+{
+public:
+    virtual ~PrintOutput() = default;
+
+    // Whether a document can go there: asked before the first page is painted, so that a bad
+    // destination fails before the work.
+    virtual bool check() = 0;
+    // A new, empty work file open for writing; null on failure.
+    virtual QFileDevice *createWorkFile() = 0;
+    // Sends the finished work file where it goes; the work file is gone afterwards either way.
+    virtual bool deliver() = 0;
+    // Drops the work file, if there is one.
+    virtual void discard() = 0;
+    // The Italian reason of the last failure.
+    QString errorString() const { return m_error; }
+
+protected:
+    bool fail(const QString &reason)
+    {
+        m_error = reason;
+        return false;
+    }
+
+private:
+    QString m_error;
+};
