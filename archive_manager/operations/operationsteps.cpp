@@ -8,10 +8,24 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/uiservices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace OperationSteps {
+
+namespace {
+
+// The file name the dialog starts with, in the program folder. The dialog cannot show a
+// folder that is missing: given a path into one it shows it cut and answers with a path under
+// the program folder that the user never typed. Such a file is proposed by its name alone.
+QString proposedFile(const QString &initialFile)
+{
+    const QFileInfo file(QDir(App::path()), initialFile);
+    return file.dir().exists() ? initialFile : file.fileName();
+}
+
+} // namespace
 
 std::optional<QString> chooseArchiveFile(const QString &title, const QString &initialFile)
 {
@@ -20,7 +34,7 @@ std::optional<QString> chooseArchiveFile(const QString &title, const QString &in
     request.title = title;
     request.filter = QStringLiteral("Archivio (*.mdb)|*.mdb");
     request.defaultExtension = QStringLiteral("mdb");
-    request.fileName = initialFile;
+    request.fileName = proposedFile(initialFile);
     request.initialFolder = App::path();
     request.fileMustExist = false;
     return UiServices::fileChooser().choose(request);

@@ -13,7 +13,8 @@ class OperationWindow;
 namespace OperationSteps {
 
 // The operations' file dialog: an Open dialog on the program folder for an archive, where
-// the folder must exist and the file need not. Nothing when the user cancels.
+// the folder must exist and the file need not; an initial file in a missing folder is
+// proposed by its name alone. Nothing when the user cancels.
 std::optional<QString> chooseArchiveFile(const QString &title, const QString &initialFile);
 
 // The two files of the operations that copy from one into the other, each written into its

@@ -290,6 +290,34 @@ private slots:
         QCOMPARE(m_window->selectedOperation, 4);
     }
 
+    // The dialog starts in the program folder. A configured archive whose folder is missing
+    // is proposed by its name alone, which that dialog can show; and the path the user
+    // accepts is the one the operation works on.
+    void dialogProposesWhatItCanShow_data()
+    {
+        QTest::addColumn<QString>("configured");  // %1 stands for the program folder
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("folder there") << "%1/Vestalia_2.mdb" << "%1/Vestalia_2.mdb";
+        QTest::newRow("folder missing") << "/manca/negozio/Vestalia_2.mdb" << "Vestalia_2.mdb";
+        QTest::newRow("relative, folder missing") << "negozio/Vestalia_2.mdb" << "Vestalia_2.mdb";
+        QTest::newRow("name alone") << "Vestalia_2.mdb" << "Vestalia_2.mdb";
+    }
+    void dialogProposesWhatItCanShow()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QString, proposed);
+        m_window.reset(new FakeOperationWindow(4, configured.arg(m_bed->folder())));
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+
+        const FileChooserRequest request = m_bed->ui.fileChooser.calls.value(0);
+        QCOMPARE(request.fileName, proposed.arg(m_bed->folder()));
+        QCOMPARE(request.initialFolder, m_bed->folder());
+        QCOMPARE(m_window->origin, m_archive);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+    }
+
 private:
     // Overwrites the pages of the table stored last, so the integrity check fails.
     static void damage(const QString &path)
