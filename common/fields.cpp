@@ -1,10 +1,11 @@
 // The list lookup and the focus highlight of the dialogs' input fields.
 #include "common/routines.h"
 
+#include "platform/ui/runtimecolor.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -103,9 +104,9 @@ void HighlightField(QWidget *control, int mode)
 {
     if (!control || (mode != 0 && mode != 1))
         return;
-    // The system's tooltip (info) background while focused, its window background after.
-    const QColor background =
-        QGuiApplication::palette().color(mode == 0 ? QPalette::ToolTipBase : QPalette::Base);
+    // The system's info background while focused, its window background after.
+    const QColor background = RuntimeColor::toQColor(mode == 0 ? RuntimeColor::InfoBackground
+                                                               : RuntimeColor::WindowBackground);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, background);
     auto *combo = qobject_cast<QComboBox *>(control);

@@ -2,8 +2,9 @@
 
 #include "captionmeasure.h"
 #include "elementproperties.h"
-#include "runtimecolor.h"
 #include "units.h"
+
+#include "platform/ui/runtimecolor.h"
 
 #include <algorithm>
 

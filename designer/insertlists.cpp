@@ -3,7 +3,8 @@
 #include "element.h"
 #include "elementproperties.h"
 #include "formdocument.h"
-#include "runtimecolor.h"
+
+#include "platform/ui/runtimecolor.h"
 
 #include <cstdint>
 

@@ -2,8 +2,9 @@
 
 #include "captionmeasure.h"
 #include "formdocument.h"
-#include "runtimecolor.h"
 #include "units.h"
+
+#include "platform/ui/runtimecolor.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

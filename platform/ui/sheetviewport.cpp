@@ -1,5 +1,6 @@
 #include "platform/ui/sheetviewport.h"
 
+#include "platform/ui/runtimecolor.h"
 #include "platform/ui/sheetlayout.h"
 
 #include <QScrollBar>
@@ -20,7 +21,7 @@ QWidget *filledWidget(QWidget *parent, const QColor &colour)
 
 SheetViewport::SheetViewport(QWidget *parent)
     : QWidget(parent)
-    , m_viewport(filledWidget(this, QColor(0x80, 0x80, 0x80))) // the application workspace
+    , m_viewport(filledWidget(this, RuntimeColor::toQColor(RuntimeColor::Grey)))
     , m_shadow(filledWidget(m_viewport, Qt::black))
     , m_hBar(new QScrollBar(Qt::Horizontal, this))
     , m_vBar(new QScrollBar(Qt::Vertical, this))

@@ -3,7 +3,8 @@
 #include "designer/formfile.h"
 #include "designer/insertlists.h"
 #include "designer/propertypages.h"
-#include "designer/runtimecolor.h"
+
+#include "platform/ui/runtimecolor.h"
 
 #include <QSignalSpy>
 #include <QtTest>

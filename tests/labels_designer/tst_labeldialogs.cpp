@@ -6,7 +6,7 @@
 #include "designer/elementproperties.h"
 #include "designer/formfile.h"
 #include "designer/propertytarget.h"
-#include "designer/runtimecolor.h"
+#include "platform/ui/runtimecolor.h"
 #include "designer/sheetview.h"
 #include "designer/valuebox.h"
 

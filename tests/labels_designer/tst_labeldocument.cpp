@@ -1,7 +1,7 @@
 #include "labels_designer/labeldocument.h"
 
 #include "designer/elementproperties.h"
-#include "designer/runtimecolor.h"
+#include "platform/ui/runtimecolor.h"
 
 #include <QtTest>
 

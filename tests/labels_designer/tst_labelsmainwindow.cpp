@@ -2,7 +2,7 @@
 
 #include "designer/elementproperties.h"
 #include "designer/frm_informazionisu.h"
-#include "designer/runtimecolor.h"
+#include "platform/ui/runtimecolor.h"
 #include "designer/sheetview.h"
 #include "labels_designer/labelpropertypages.h"
 

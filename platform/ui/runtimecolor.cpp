@@ -1,4 +1,4 @@
-#include "runtimecolor.h"
+#include "platform/ui/runtimecolor.h"
 
 #include <QGuiApplication>
 #include <QPalette>
