@@ -1,6 +1,5 @@
 #include "archive_updater/conversionearchivi.h"
 #include "archive_updater/updaterfiles.h"
-#include "platform/db/database.h"
 #include "testshoparchive.h"
 #include "updatertestbed.h"
 
@@ -81,15 +80,9 @@ private slots:
     {
         const QString invoices = QStringLiteral("Archivio Fatture");
         const QString currencies = QStringLiteral("Tabella Valute");
-        for (const QString &table : {invoices, currencies}) {
-            QVERIFY(OldShopArchive::execute(m_old, QLatin1String("DROP TABLE ") + Database::quoteName(table)));
-            QVERIFY(OldShopArchive::execute(m_old, QLatin1String("CREATE TABLE ") + Database::quoteName(table)
-                                                       + QLatin1String(" (\"Codice\" INTEGER, \"Descrizione\" TEXT)")));
-        }
-        QVERIFY(OldShopArchive::execute(m_old, QStringLiteral("INSERT INTO \"Archivio Fatture\" VALUES "
-                                                              "(1, 'a'), (2, 'b'), (1, 'c'), (3, 'd'), (2, 'e')")));
-        QVERIFY(OldShopArchive::execute(m_old, QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES "
-                                                              "(1, 'Euro'), (1, 'Lira'), (2, 'Dollaro')")));
+        QVERIFY(OldShopArchive::replaceWithoutKey(
+            m_old, invoices, {{1, "a"}, {2, "b"}, {1, "c"}, {3, "d"}, {2, "e"}}));
+        QVERIFY(OldShopArchive::replaceWithoutKey(m_old, currencies, {{1, "Euro"}, {1, "Lira"}, {2, "Dollaro"}}));
         const QByteArray oldHash = TestShopArchive::fileHash(m_old);
 
         const ConversionOutcome outcome = ConvertArchive(m_old, m_work);

@@ -98,15 +98,9 @@ private slots:
     void reportsRowsNotCopied()
     {
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
-        for (const QString &table : {QStringLiteral("Archivio Fatture"), QStringLiteral("Tabella Valute")}) {
-            QVERIFY(OldShopArchive::execute(m_archive, QLatin1String("DROP TABLE \"") + table + u'"'));
-            QVERIFY(OldShopArchive::execute(m_archive, QLatin1String("CREATE TABLE \"") + table
-                                                           + QLatin1String("\" (\"Codice\" INTEGER, \"Descrizione\" TEXT)")));
-        }
-        QVERIFY(OldShopArchive::execute(m_archive, QStringLiteral("INSERT INTO \"Archivio Fatture\" VALUES "
-                                                                  "(1, 'a'), (1, 'b'), (2, 'c'), (2, 'd'), (2, 'e')")));
-        QVERIFY(OldShopArchive::execute(m_archive, QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES "
-                                                                  "(1, 'Euro'), (1, 'Lira')")));
+        QVERIFY(OldShopArchive::replaceWithoutKey(m_archive, QStringLiteral("Archivio Fatture"),
+                                                  {{1, "a"}, {1, "b"}, {2, "c"}, {2, "d"}, {2, "e"}}));
+        QVERIFY(OldShopArchive::replaceWithoutKey(m_archive, QStringLiteral("Tabella Valute"), {{1, "Euro"}, {1, "Lira"}}));
         const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
         m_bed->ui.fileChooser.answers.enqueue(m_archive);
         m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
