@@ -49,6 +49,12 @@ bool readSourceTables(const Database &oldArchive, QList<SourceTable> *tables, Db
     return true;
 }
 
+// The old table as the new archive's connection names it.
+QString attachedSource(const SourceTable &source)
+{
+    return Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName);
+}
+
 // INSERT ... SELECT pairs target and source fields by position, as the old copy did; fields
 // beyond the shorter layout are left out. SQLite pairs them by position only when both lists
 // are written out. A row the new layout refuses (a key already taken, a required field left
@@ -73,7 +79,7 @@ QString copyStatement(const SourceTable &source, const QString &target, const QS
     }
     return QLatin1String("INSERT OR IGNORE INTO main.") + Database::quoteName(target) + QLatin1String(" (")
         + into.join(QLatin1String(", ")) + QLatin1String(") SELECT ") + values.join(QLatin1String(", "))
-        + QLatin1String(" FROM ") + Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName);
+        + QLatin1String(" FROM ") + attachedSource(source);
 }
 
 bool countRows(const Database &database, const QString &qualifiedTable, qint64 *count, DbError *error)
@@ -103,8 +109,7 @@ bool copyTables(Database &newArchive, const QList<SourceTable> &tables, QList<Sk
         int copied = 0;
         qint64 sourceRows = 0;
         if (!newArchive.execute(copyStatement(source, target, targetFields), {}, error, &copied)
-            || !countRows(newArchive, Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName),
-                          &sourceRows, error))
+            || !countRows(newArchive, attachedSource(source), &sourceRows, error))
             return false;
         if (sourceRows > copied)
             skipped->append({source.name, sourceRows - copied});
