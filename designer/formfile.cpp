@@ -211,7 +211,7 @@ std::unique_ptr<FormDocument> OpenForm(const QString &sFileName, FormFileError *
     }
     QStringList lines;
     QString reason;
-    if (!TextFile::readLines(sFileName, &lines, &reason)) {
+    if (!TextFile::readLines(sFileName, &lines, &reason, LabelledLine::FileSizeLimit)) {
         fail(error, FormFileError::FileAccess, reason);
         return nullptr;
     }

@@ -72,7 +72,7 @@ QString valueOfLine(const QStringList &lines, int line)
 bool EngineForm::OpenForm(const QString &sFileName)
 {
     QStringList lines;
-    if (!TextFile::readLines(sFileName, &lines))
+    if (!TextFile::readLines(sFileName, &lines, nullptr, LabelledLine::FileSizeLimit))
         return false;
     // Labels accumulate over readings; the new ones join only once the whole file has read.
     EngineForm next = *this;

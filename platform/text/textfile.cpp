@@ -1,9 +1,12 @@
 #include "textfile.h"
 
 #include "codepage1252.h"
+#include "systemerror.h"
 
-#include <QFile>
+#include <QDir>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace TextFile {
 
@@ -26,20 +29,11 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool readLines(const QString &path, QStringList *lines, QString *error)
+bool readLines(const QString &path, QStringList *lines, QString *error, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (!BoundedFile::read(path, maxBytes, &bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Impossibile leggere il file %1: %2").arg(path, file.errorString());
-        return false;
-    }
     if (bytes.contains('\0')) {
         if (error)
             *error = QStringLiteral("Il file %1 non è un file di testo.").arg(path);
@@ -57,13 +51,15 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         bytes += "\r\n";
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    const int failure = errno;
+    if (error)
+        *error = QStringLiteral("Impossibile scrivere il file %1: %2.")
+                     .arg(QDir::toNativeSeparators(path), SystemError::reason(file.error(), failure));
+    file.cancelWriting();
+    return false;
 }
 
 } // namespace TextFile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundedfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +11,14 @@ namespace TextFile {
 // Splits at CR LF, CR or LF; a final line end does not start another line.
 QStringList splitLines(const QString &text);
 
+// No text file of ours comes near this size.
+constexpr qint64 DefaultSizeLimit = 64 * BoundedFile::MiB;
+
 // Reads the whole file. Fails (with an Italian reason in *error) when the file is missing,
-// unreadable or holds NUL bytes, which no text file of ours does.
-bool readLines(const QString &path, QStringList *lines, QString *error = nullptr);
+// unreadable, not a regular file, larger than maxBytes or holds NUL bytes, which no text file
+// of ours does.
+bool readLines(const QString &path, QStringList *lines, QString *error = nullptr,
+               qint64 maxBytes = DefaultSizeLimit);
 
 // Writes every line followed by CR LF into a temporary file that replaces `path` only once it
 // is complete: a failed write leaves the old file whole.

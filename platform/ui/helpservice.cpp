@@ -1,5 +1,6 @@
 #include "platform/ui/helpservice.h"
 
+#include "platform/text/boundedfile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/uiservices.h"
 
@@ -8,6 +9,29 @@
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
+
+namespace {
+
+// A help page or its picture; far more than any of them needs.
+constexpr qint64 HelpFileLimit = 16 * BoundedFile::MiB;
+
+// Reads the pages and their pictures through the bounded reader, so that a link to a device or
+// to a huge file shows nothing instead of stopping the program.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (!name.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        // Empty, not null: on a null answer the document reads the file itself.
+        QByteArray bytes("");
+        BoundedFile::read(name.toLocalFile(), HelpFileLimit, &bytes);
+        return bytes;
+    }
+};
+
+} // namespace
 
 QString helpPagePath(const QString &helpFile, int command, int context)
 {
@@ -49,8 +73,14 @@ void QtHelpService::show(const QString &helpFile, int command, int context)
         return;
     }
 
+    QString unreadable;
+    if (QByteArray bytes; !BoundedFile::read(page, HelpFileLimit, &bytes, &unreadable)) {
+        UiServices::messageBox().show(unreadable, MessageStyle::Exclamation, title);
+        return;
+    }
+
     if (!m_browser) {
-        m_browser = new QTextBrowser;
+        m_browser = new HelpBrowser;
         m_browser->setAttribute(Qt::WA_DeleteOnClose);
         m_browser->setOpenExternalLinks(true);
         m_browser->resize(520, 420);

@@ -5,6 +5,7 @@
 #include "platform/ui/uiservices.h"
 
 #include <QtTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 namespace {
@@ -55,6 +56,7 @@ private slots:
     void helpTopicNamesFileInProgramFolder();
     void helpWindowShowsInstalledPages();
     void missingHelpTopicOrFileIsReported();
+    void hugePagesAndDevicesAreNeverRead();
     void shellOpenIsAlwaysTrue();
     void copyrightNotice();
     void applicationObject();
@@ -117,6 +119,35 @@ void TestRoutines::missingHelpTopicOrFileIsReported()
     QCOMPARE(ui.messages.calls[0].style, 48);
     QCOMPARE(ui.messages.calls[1].text,
              QStringLiteral("Impossibile trovare il file della guida \"Stikka.HLP\"."));
+}
+
+void TestRoutines::hugePagesAndDevicesAreNeverRead()
+{
+    RealHelp ui;
+    QTemporaryDir dir;
+    App::setPath(dir.path());
+    const QDir help(dir.filePath(QStringLiteral("Quillet_2.HLP")));
+    QVERIFY(help.mkpath(QStringLiteral(".")));
+    QFile huge(help.filePath(QStringLiteral("72.html")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(120 * 1024 * 1024));
+    huge.close();
+    // A page whose picture and link lead to a device that never ends.
+    QFile page(help.filePath(QStringLiteral("1.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>Nessun modulo aperto.</p><img src=\"/dev/zero\">"
+               "<a href=\"file:///dev/zero\">zero</a></body></html>");
+    page.close();
+
+    Common::ShowHelpTopic(72);
+    QVERIFY(!ui.help.browser());
+    QCOMPARE(ui.messages.calls.size(), 1);
+    QCOMPARE(ui.messages.calls[0].text,
+             QStringLiteral("Impossibile leggere il file %1: è troppo grande (oltre 16 MB).").arg(huge.fileName()));
+
+    Common::ShowHelpTopic(1);
+    QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("Nessun modulo aperto.")));
+    ui.help.browser()->setSource(QUrl(QStringLiteral("file:///dev/zero")));
+    QCOMPARE(ui.messages.calls.size(), 1);
 }
 
 void TestRoutines::shellOpenIsAlwaysTrue()

@@ -8,6 +8,7 @@
 #include "designer/showfiledialog.h"
 
 #include "platform/ui/messagebox.h"
+#include "tests/platform/text/unreadablefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,25 @@ struct DesignerWithDocument : DesignerRun
     }
 };
 
+// Opens path through the menu, which must refuse it with message 2 and keep the open document.
+void expectOpenRefused(DesignerWithDocument &run, const QString &path, int number, const QString &reason)
+{
+    frm_Documento *window = run.document();
+    window->SetModProperties(u"Info"_s, {u"Aperto"_s, u"Io"_s, u""_s});
+    const QVariantList before = contents(window->document());
+
+    run.ui.fileChooser.answers.enqueue(path);
+    run.click(u"mnu_Apri"_s);
+
+    QCOMPARE(run.document(), window);
+    QCOMPARE(contents(window->document()), before);
+    QCOMPARE(run.ui.messageBox.calls.size(), 1);
+    const FakeMessageBox::Call &message = run.ui.messageBox.calls.first();
+    QCOMPARE(message.style, int(MessageStyle::Critical));
+    QVERIFY2(message.text.startsWith(u"Errore non previsto n.  %1\r\n"_s.arg(number)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+}
+
 } // namespace
 
 class TestFormFile : public QObject
@@ -110,6 +130,8 @@ private slots:
     void openAndSaveThroughTheMenus();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void devicesAndHugeFilesChangeNothing_data();
+    void devicesAndHugeFilesChangeNothing();
     void failedSaveSaysSoAndKeepsTheOldFile_data();
     void failedSaveSaysSoAndKeepsTheOldFile();
 
@@ -398,23 +420,23 @@ void TestFormFile::badFilesChangeNothing()
     QFETCH(int, number);
     QFETCH(QString, reason);
     DesignerWithDocument run;
-    frm_Documento *window = run.document();
-    window->SetModProperties(u"Info"_s, {u"Aperto"_s, u"Io"_s, u""_s});
-    const QVariantList before = contents(window->document());
-
     const QString path = run.folder.filePath(u"guasto.mxt"_s);
     if (!bytes.isNull())
         writeBytes(path, bytes);
-    run.ui.fileChooser.answers.enqueue(path);
-    run.click(u"mnu_Apri"_s);
+    expectOpenRefused(run, path, number, reason);
+}
 
-    QCOMPARE(run.document(), window);
-    QCOMPARE(contents(window->document()), before);
-    QCOMPARE(run.ui.messageBox.calls.size(), 1);
-    const FakeMessageBox::Call &message = run.ui.messageBox.calls.first();
-    QCOMPARE(message.style, int(MessageStyle::Critical));
-    QVERIFY2(message.text.startsWith(u"Errore non previsto n.  %1\r\n"_s.arg(number)), qPrintable(message.text));
-    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+void TestFormFile::devicesAndHugeFilesChangeNothing_data()
+{
+    UnreadableFiles::addRows();
+}
+
+void TestFormFile::devicesAndHugeFilesChangeNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    DesignerWithDocument run;
+    expectOpenRefused(run, UnreadableFiles::make(kind, run.folder.path()), 75, reason);
 }
 
 void TestFormFile::failedSaveSaysSoAndKeepsTheOldFile_data()

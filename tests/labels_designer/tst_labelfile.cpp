@@ -5,6 +5,7 @@
 #include "designer/elementproperties.h"
 #include "designer/formfile.h"
 #include "platform/ui/messagebox.h"
+#include "tests/platform/text/unreadablefiles.h"
 
 #include <QFile>
 
@@ -69,6 +70,25 @@ QVariantList contents(const LabelDocument &d)
     return all;
 }
 
+// Opens path through the menu, which must refuse it with a message and keep the open label.
+void expectOpenRefused(LabelsRun &run, const QString &path, const QString &reason)
+{
+    run.click(u"mnu_Nuovo"_s);
+    run.click(u"mnu_ArticoloCodice"_s);
+    run.document()->SetModProperties(u"PageSize"_s, {2, 4, 6, 8});
+    frm_Documento *window = run.document();
+    const QVariantList before = contents(run.label());
+
+    run.ui.fileChooser.answers.enqueue(path);
+    run.click(u"mnu_Apri"_s);
+
+    QCOMPARE(run.document(), window);
+    QCOMPARE(contents(run.label()), before);
+    QCOMPARE(run.ui.messageBox.calls.size(), 1);
+    QCOMPARE(run.ui.messageBox.calls[0].style, int(MessageStyle::Critical));
+    QVERIFY2(run.ui.messageBox.calls[0].text.contains(reason), qPrintable(run.ui.messageBox.calls[0].text));
+}
+
 } // namespace
 
 class TestLabelFile : public QObject
@@ -82,6 +102,8 @@ private slots:
     void saveAndOpenThroughTheDialogs();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void devicesAndHugeFilesChangeNothing_data();
+    void devicesAndHugeFilesChangeNothing();
 };
 
 void TestLabelFile::writesTheFixture()
@@ -192,23 +214,23 @@ void TestLabelFile::badFilesChangeNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     LabelsRun run;
-    run.click(u"mnu_Nuovo"_s);
-    run.click(u"mnu_ArticoloCodice"_s);
-    run.document()->SetModProperties(u"PageSize"_s, {2, 4, 6, 8});
-    frm_Documento *window = run.document();
-    const QVariantList before = contents(run.label());
-
     const QString path = run.folder.filePath(u"rotto.ext"_s);
     if (!bytes.isEmpty())
         writeBytes(path, bytes);
-    run.ui.fileChooser.answers.enqueue(path);
-    run.click(u"mnu_Apri"_s);
+    expectOpenRefused(run, path, reason);
+}
 
-    QCOMPARE(run.document(), window);
-    QCOMPARE(contents(run.label()), before);
-    QCOMPARE(run.ui.messageBox.calls.size(), 1);
-    QCOMPARE(run.ui.messageBox.calls[0].style, int(MessageStyle::Critical));
-    QVERIFY2(run.ui.messageBox.calls[0].text.contains(reason), qPrintable(run.ui.messageBox.calls[0].text));
+void TestLabelFile::devicesAndHugeFilesChangeNothing_data()
+{
+    UnreadableFiles::addRows();
+}
+
+void TestLabelFile::devicesAndHugeFilesChangeNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    LabelsRun run;
+    expectOpenRefused(run, UnreadableFiles::make(kind, run.folder.path()), reason);
 }
 
 QTEST_MAIN(TestLabelFile)

@@ -1,6 +1,7 @@
 #include "formfixture.h"
 
 #include "print_engine/engineform.h"
+#include "tests/platform/text/unreadablefiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +19,15 @@ private slots:
     void readsEveryBlockWhateverTheLineEnds();
     void unreadableFileLeavesTheFormAsItWas_data();
     void unreadableFileLeavesTheFormAsItWas();
+    void devicesAndHugeFilesLeaveTheFormAsItWas_data();
+    void devicesAndHugeFilesLeaveTheFormAsItWas();
     void blockThatDoesNotConvertCreatesNothing();
     void laterColumnLabelBecomesTheTemplate();
     void readingsAccumulateUntilCleared();
     void setObjPropertiesCreatesOnlyWhatItCan();
 
 private:
+    void expectRefused(const QString &path);
     QString writeForm(const QStringList &lines, const QByteArray &lineEnd = "\r\n");
 
     QTemporaryDir m_dir;
@@ -149,15 +153,32 @@ void TestEngineForm::unreadableFileLeavesTheFormAsItWas()
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
 
-    EngineForm form;
-    QVERIFY(form.OpenForm(QStringLiteral(QUIL_TEST_DATA "/fattura.mxt")));
     const QString path = m_dir.filePath(QStringLiteral("bad%1.mxt").arg(++m_files));
     if (exists) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
     }
+    expectRefused(path);
+}
 
+void TestEngineForm::devicesAndHugeFilesLeaveTheFormAsItWas_data()
+{
+    UnreadableFiles::addRows();
+}
+
+void TestEngineForm::devicesAndHugeFilesLeaveTheFormAsItWas()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    expectRefused(UnreadableFiles::make(kind, dir.path()));
+}
+
+// A form read from the fixture, then path, which must be refused with the form left whole.
+void TestEngineForm::expectRefused(const QString &path)
+{
+    EngineForm form;
+    QVERIFY(form.OpenForm(QStringLiteral(QUIL_TEST_DATA "/fattura.mxt")));
     QVERIFY(!form.OpenForm(path));
     QCOMPARE(form.lbl_Campo.count(), 11);
     QCOMPARE(form.ModuleTitle, QStringLiteral("Fattura di prova"));

@@ -4,6 +4,7 @@
 #include "print_engine/host/documentfile.h"
 #include "print_engine/host/documentwriter.h"
 #include "print_engine/printdatareset.h"
+#include "tests/platform/text/unreadablefiles.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ class TestHostDocument : public QObject
 private slots:
     void parseErrorsNameTheLine_data();
     void parseErrorsNameTheLine();
+    void devicesAndHugeFilesAreRefused_data();
+    void devicesAndHugeFilesAreRefused();
     void sampleInvoiceGoesIntoDatabase();
     void badValueWritesNothing_data();
     void badValueWritesNothing();
@@ -82,6 +85,22 @@ void TestHostDocument::parseErrorsNameTheLine()
     QVERIFY(!DocumentFile::parse(lines, &document, &message));
     QCOMPARE(message, error);
     QCOMPARE(document.detailColumns, QStringList{"kept"});
+}
+
+void TestHostDocument::devicesAndHugeFilesAreRefused_data()
+{
+    UnreadableFiles::addRows();
+}
+
+void TestHostDocument::devicesAndHugeFilesAreRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    DocumentFile document;
+    QString error;
+    QVERIFY(!DocumentFile::read(UnreadableFiles::make(kind, dir.path()), &document, &error));
+    QVERIFY2(error.endsWith(reason + u'.'), qPrintable(error));
 }
 
 void TestHostDocument::sampleInvoiceGoesIntoDatabase()

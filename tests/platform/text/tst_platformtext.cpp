@@ -2,6 +2,7 @@
 #include "platform/text/labelledline.h"
 #include "platform/text/runtimenumber.h"
 #include "platform/text/textfile.h"
+#include "tests/platform/text/unreadablefiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,11 @@ private slots:
     void conversions();
     void fileRoundTrip();
     void readFailures();
+    void devicesAndHugeFilesAreRefused_data();
+    void devicesAndHugeFilesAreRefused();
+    void sizeLimit_data();
+    void sizeLimit();
+    void systemReasonsAreItalian();
     void failedWriteKeepsOldFile();
     void labelledLines();
 };
@@ -179,6 +185,59 @@ void TestPlatformText::readFailures()
     binary.close();
     QVERIFY(!TextFile::readLines(binary.fileName(), &lines, &error));
     QCOMPARE(lines, QStringList{"untouched"});
+}
+
+void TestPlatformText::devicesAndHugeFilesAreRefused_data()
+{
+    UnreadableFiles::addRows();
+}
+
+void TestPlatformText::devicesAndHugeFilesAreRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = UnreadableFiles::make(kind, dir.path());
+    QStringList lines{"untouched"};
+    QString error;
+    QVERIFY(!TextFile::readLines(path, &lines, &error, LabelledLine::FileSizeLimit));
+    QCOMPARE(error, QString("Impossibile leggere il file %1: %2.").arg(path, reason));
+    QCOMPARE(lines, QStringList{"untouched"});
+}
+
+void TestPlatformText::sizeLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("empty") << 0 << true;
+    QTest::newRow("at the limit") << 10 << true;
+    QTest::newRow("one byte over") << 11 << false;
+}
+
+void TestPlatformText::sizeLimit()
+{
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("prova.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(size, 'x'));
+    file.close();
+    QByteArray bytes;
+    QString error;
+    QTEST(BoundedFile::read(file.fileName(), 10, &bytes, &error), "read");
+    QCOMPARE(bytes.size(), error.isEmpty() ? size : 0);
+}
+
+void TestPlatformText::systemReasonsAreItalian()
+{
+    QTemporaryDir dir;
+    QStringList lines;
+    QString error;
+    QVERIFY(!TextFile::readLines(dir.filePath("manca.mxt"), &lines, &error));
+    QCOMPARE(error, QString("Impossibile leggere il file %1: file o cartella non trovati.").arg(dir.filePath("manca.mxt")));
+    QVERIFY(!TextFile::writeLines(dir.filePath("manca/prova.mxt"), {"a"}, &error));
+    QCOMPARE(error, QString("Impossibile scrivere il file %1: file o cartella non trovati.").arg(dir.filePath("manca/prova.mxt")));
+
 }
 
 void TestPlatformText::failedWriteKeepsOldFile()
