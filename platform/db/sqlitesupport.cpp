@@ -87,6 +87,33 @@ QString nameAfter(const QString &message, const QString &prefix)
     return name;
 }
 
+// SQLite's own texts are English: the user reads the kind of failure in Italian instead.
+QString reasonFor(int resultCode)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_IOERR:
+        return QStringLiteral("errore di lettura o scrittura sul disco");
+    case SQLITE_FULL:
+        return QStringLiteral("spazio su disco esaurito");
+    case SQLITE_NOMEM:
+        return QStringLiteral("memoria insufficiente");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("accesso negato");
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return QStringLiteral("operazione interrotta");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("valore troppo grande");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("vincolo della tabella non rispettato");
+    case SQLITE_SCHEMA:
+        return QStringLiteral("la struttura del database è cambiata");
+    default:
+        return QStringLiteral("errore interno n. %1").arg(resultCode);
+    }
+}
+
 } // namespace
 
 bool SqliteStatement::prepare(sqlite3 *db, const QString &sql, DbError *error)
@@ -204,7 +231,7 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
     case SQLITE_CORRUPT:
         return DbError::make(DbErrorNumber::CorruptDatabase, path);
     case SQLITE_MISMATCH:
-        return DbError::make(DbErrorNumber::DataTypeMismatch, message);
+        return DbError::make(DbErrorNumber::DataTypeMismatch, path);
     case SQLITE_CANTOPEN:
         return DbError::make(DbErrorNumber::CannotOpenFile, path);
     case SQLITE_ERROR:
@@ -222,7 +249,7 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
     default:
         break;
     }
-    return DbError::make(DbErrorNumber::ReservedError, message);
+    return DbError::make(DbErrorNumber::ReservedError, reasonFor(code));
 }
 
 QVariant fromStorage(const QVariant &stored, const QString &declaredType)

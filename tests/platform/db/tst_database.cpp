@@ -50,6 +50,7 @@ private slots:
     void readOnlyRefusesWrites();
     void errorNumbers_data();
     void errorNumbers();
+    void engineFailureIsExplainedInItalian();
 
     void nullIsNotEmpty();
     void namesIgnoreCaseOfEveryLetter();
@@ -270,6 +271,18 @@ void TestDatabase::errorNumbers()
     QList<QVariantList> rows;
     QVERIFY(database.query(QStringLiteral("SELECT Codice FROM Articoli ORDER BY Codice"), {}, &rows, &error));
     QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}, {QStringLiteral("B2")}}));
+}
+
+// SQLite's "database or disk is full" never reaches the user.
+void TestDatabase::engineFailureIsExplainedInItalian()
+{
+    DbError error;
+    Database database = articles(&error);
+    QVERIFY(database.execute(QStringLiteral("PRAGMA max_page_count = 1"), &error));
+    QVERIFY(!database.execute(QStringLiteral("INSERT INTO Articoli (Codice, Note) VALUES (?, ?)"),
+                              {QStringLiteral("C3"), QString(100000, u'x')}, &error));
+    QCOMPARE(error.number, 3000);
+    QCOMPARE(error.text, QStringLiteral("Errore del motore di database: spazio su disco esaurito"));
 }
 
 void TestDatabase::nullIsNotEmpty()
