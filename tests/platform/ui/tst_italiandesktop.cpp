@@ -1,6 +1,7 @@
 #include "platform/ui/italiandesktop.h"
 
 #include <QtTest>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -82,6 +83,18 @@ void TestItalianDesktop::qtTextsAreItalian()
     for (int column = 0; column < files.columnCount(); ++column)
         headers << files.headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, (QStringList{u"Nome"_s, u"Dimensione"_s, u"Tipo"_s, u"Data di modifica"_s}));
+
+    // The chooser leaves the dialog's own texts to Qt.
+    QFileDialog open;
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(open.windowTitle(), u"Apri"_s);
+    QCOMPARE(open.labelText(QFileDialog::LookIn), u"Cerca in:"_s);
+    QCOMPARE(open.labelText(QFileDialog::Reject), u"Annulla"_s);
+    QFileDialog save;
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    QCOMPARE(save.windowTitle(), u"Salva come"_s);
+    QCOMPARE(save.labelText(QFileDialog::Accept), u"&Salva"_s);
 
     QMdiArea area;
     QMdiSubWindow *window = area.addSubWindow(new QWidget);
