@@ -7,7 +7,10 @@
 #include "print_engine/host/documentfile.h"
 #include "print_engine/host/documentwriter.h"
 #include "print_engine/printdatareset.h"
+#include "platform/ui/modalanswerer.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -63,6 +66,16 @@ inline QStringList field(const QString &key, int left, int top)
     element.left = QStringLiteral(" %1 ").arg(left);
     element.top = QStringLiteral(" %1 ").arg(top);
     return FormFixture::block(element);
+}
+
+// Answers the print window that the next Start shows: keeps its texts in `shown` and closes it.
+inline void closePrintWindowKeepingTexts(QStringList *shown)
+{
+    ModalAnswerer::answerNextModal([shown](QWidget *window) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            *shown << label->text();
+        window->findChild<QPushButton *>()->click();
+    });
 }
 
 // A job whose form or data cannot be read, for a `_data` function: what spoils it, the error

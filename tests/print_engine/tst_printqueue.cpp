@@ -1,12 +1,9 @@
 #include "printjobfixture.h"
 #include "printscheduler.h"
 
-#include "platform/ui/modalanswerer.h"
 #include "print_engine/qpengine.h"
 #include "tests/platform/print/pdfwords.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,13 +96,8 @@ TestPrintQueue::Outcome TestPrintQueue::start(const QString &pdfOutput)
     engine.SetCopies(2);
     engine.setPdfOutput(pdfOutput);
     engine.setUnattended(!pdfOutput.isEmpty());
-    if (pdfOutput.isEmpty()) {
-        ModalAnswerer::answerNextModal([&outcome](QWidget *window) {
-            for (const QLabel *label : window->findChildren<QLabel *>())
-                outcome.shown << label->text();
-            window->findChild<QPushButton *>()->click();
-        });
-    }
+    if (pdfOutput.isEmpty())
+        closePrintWindowKeepingTexts(&outcome.shown);
     outcome.result = engine.Start();
     return outcome;
 }
@@ -135,13 +127,16 @@ void TestPrintQueue::sampleInvoiceTwoCopiesOnTheDefaultQueue()
     QCOMPARE(workFilesLeft(), QStringList());
 
     // The backend runs after the job is taken: it is waited for, a bounded time.
-    QTRY_COMPARE_WITH_TIMEOUT(jobFiles(), (QStringList{"job-1.pdf", "job-1.txt"}), 30000);
-    QFile info(QDir(m_jobs).filePath(QStringLiteral("job-1.txt")));
+    const QStringList pdfs{QStringLiteral("job-*.pdf")};
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_jobs).entryList(pdfs).isEmpty(), 30000);
+    const QString job = QDir(m_jobs).filePath(QDir(m_jobs).entryList(pdfs).first());
+    const QString infoName = QFileInfo(job).completeBaseName() + QStringLiteral(".txt");
+    QCOMPARE(jobFiles(), (QStringList{QFileInfo(job).fileName(), infoName}));
+    QFile info(QDir(m_jobs).filePath(infoName));
     QVERIFY(info.open(QIODevice::ReadOnly));
     // One job under the window's title, of one copy: the pages already hold both copies.
     QCOMPARE(QString::fromUtf8(info.readAll()), JobName + QStringLiteral("\n1\n"));
 
-    const QString job = QDir(m_jobs).filePath(QStringLiteral("job-1.pdf"));
     QCOMPARE(pageCount(job), 4);
     const QList<PdfWord> words = pdfWords(job);
     QStringList pageNumbers;

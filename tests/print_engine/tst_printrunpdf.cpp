@@ -5,9 +5,7 @@
 #include "print_engine/qpengine.h"
 #include "tests/platform/print/pdfwords.h"
 
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -191,11 +189,7 @@ void TestPrintRunPdf::noCopiesNoFileAndTheWindowSaysSo()
     QVERIFY(makeDatabase(m_database, codeLines(40)));
     QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
     QStringList shown;
-    ModalAnswerer::answerNextModal([&shown](QWidget *window) {
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            shown << label->text();
-        window->findChild<QPushButton *>()->click();
-    });
+    closePrintWindowKeepingTexts(&shown);
     QVERIFY(start(0, m_form, false).isOk());
 
     QCOMPARE(ModalAnswerer::missed(), 0);
@@ -218,11 +212,7 @@ void TestPrintRunPdf::blankPagesGiveNoFileAtAnyLength()
     QVERIFY(makeDatabase(m_database, codeLines(lines)));
     QVERIFY(writeForm(m_form, {field("Documento - Note", 10, 50)}));
     QStringList shown;
-    ModalAnswerer::answerNextModal([&shown](QWidget *window) {
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            shown << label->text();
-        window->findChild<QPushButton *>()->click();
-    });
+    closePrintWindowKeepingTexts(&shown);
     QVERIFY(start(1, m_form, false).isOk());
 
     QCOMPARE(ModalAnswerer::missed(), 0);
