@@ -48,7 +48,7 @@ namespace BoundedFile {
 bool read(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *error)
 {
     // Non-blocking, so that a pipe with no writer cannot hold the program at the open.
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.fd() < 0)
         return fail(error, path, SystemError::reason(errno));
     struct stat status;

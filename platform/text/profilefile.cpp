@@ -1,13 +1,9 @@
 #include "platform/text/profilefile.h"
 
+#include "platform/text/boundedfile.h"
 #include "platform/text/codepage1252.h"
 
-#include <QFile>
 #include <QStringDecoder>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,22 +38,12 @@ QString decode(QByteArray bytes)
     return utf8.hasError() ? Cp1252::decode(bytes) : text;
 }
 
-// Opened without waiting, so that a pipe put in the file's place cannot hold the program.
+// A missing, irregular or oversized file reads as an empty one.
 QByteArray readRegularFile(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    QFile file;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > ProfileFile::maxSize
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {};
-    }
-    // The file may have grown since it was measured.
-    const QByteArray bytes = file.read(ProfileFile::maxSize + 1);
-    return bytes.size() > ProfileFile::maxSize ? QByteArray() : bytes;
+    QByteArray bytes;
+    BoundedFile::read(path, ProfileFile::maxSize, &bytes);
+    return bytes;
 }
 
 } // namespace
