@@ -247,9 +247,14 @@ bool Database::compactInto(const QString &target, DbError *error) const
     if (isInTransaction())
         return dbFail(error, DbErrorNumber::ReservedError, QStringLiteral("compattazione durante una transazione"));
     const QString absolute = info.absoluteFilePath();
-    if (!query(QStringLiteral("VACUUM main INTO ?"), {absolute}, nullptr, error)) {
+    DbError copyError;
+    if (!query(QStringLiteral("VACUUM main INTO ?"), {absolute}, nullptr, &copyError)) {
         QFile::remove(absolute);
-        return false;
+        // Writing is what fails on a full disk or a bad device: the copy is the file to name.
+        if (copyError.number == DbErrorNumber::DiskFull || copyError.number == DbErrorNumber::DeviceIOError
+            || copyError.number == DbErrorNumber::CannotOpenFile)
+            copyError = DbError::make(copyError.number, QDir::toNativeSeparators(absolute));
+        return dbFail(error, copyError);
     }
     // VACUUM INTO does not flush the new file.
     QFile file(absolute);

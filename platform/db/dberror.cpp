@@ -12,6 +12,7 @@ struct ErrorText
 
 const ErrorText errorTexts[] = {
     {DbErrorNumber::Overflow, "Overflow."},
+    {DbErrorNumber::OutOfMemory, "Memoria insufficiente."},
     {DbErrorNumber::TypeMismatch, "Tipo non corrispondente."},
     {DbErrorNumber::FileMissing, "File '%1' non trovato."},
     {DbErrorNumber::DeviceIOError, "Errore di lettura o scrittura sul disco per il file '%1'."},
@@ -31,6 +32,9 @@ const ErrorText errorTexts[] = {
      "Le modifiche richieste non sono state apportate perché creerebbero valori duplicati "
      "nell'indice o nella chiave primaria."},
     {DbErrorNumber::FileNotFound, "Impossibile trovare il file '%1'."},
+    {DbErrorNumber::OperationInterrupted, "Operazione interrotta: nessuna modifica è stata salvata."},
+    {DbErrorNumber::TableExists, "La tabella o l'indice '%1' esiste già."},
+    {DbErrorNumber::ValueTooBig, "Il valore è troppo grande per essere salvato nel database."},
     {DbErrorNumber::ReadOnly, "Impossibile aggiornare. Il database è di sola lettura."},
     {DbErrorNumber::BadPassword, "Password non valida."},
     {DbErrorNumber::InvalidPath, "'%1' non è un percorso valido."},
@@ -38,18 +42,20 @@ const ErrorText errorTexts[] = {
     {DbErrorNumber::CannotOpenFile, "Impossibile aprire il file '%1'."},
     {DbErrorNumber::TooFewParameters, "Nome sconosciuto nell'istruzione: %1"},
     {DbErrorNumber::TableNotFound, "Impossibile trovare la tabella '%1'."},
-    {DbErrorNumber::UnknownField, "Campo sconosciuto: %1."},
+    {DbErrorNumber::UnknownField, "Campo sconosciuto: '%1'."},
     {DbErrorNumber::InvalidStatement, "Istruzione SQL non valida."},
+    {DbErrorNumber::SyntaxError, "Errore di sintassi nell'istruzione SQL."},
     {DbErrorNumber::TextAfterStatement, "Caratteri trovati dopo la fine dell'istruzione SQL."},
     {DbErrorNumber::RecordDeleted, "Il record è stato eliminato."},
     {DbErrorNumber::DatabaseExists, "Il database '%1' esiste già."},
     {DbErrorNumber::ItemNotFound, "Elemento '%1' non trovato in questo insieme."},
     {DbErrorNumber::FieldRequired, "Il campo '%1' non può contenere un valore Null."},
+    {DbErrorNumber::ValidationRule, "Il valore non rispetta una regola della tabella: la riga non è stata salvata."},
     {DbErrorNumber::NotADatabase, "Formato di database non riconosciuto: '%1'."},
     {DbErrorNumber::HeldByAnotherProgram, "Il database '%1' è in uso da parte di un altro programma."},
     {DbErrorNumber::TableDoesNotExist, "La tabella '%1' non esiste."},
     {DbErrorNumber::ObjectInvalid, "Oggetto non valido o non più impostato."},
-    {DbErrorNumber::DataTypeMismatch, "Tipo di dati non corrispondente: %1"},
+    {DbErrorNumber::DataTypeMismatch, "Tipo di dati non corrispondente."},
 };
 
 } // namespace

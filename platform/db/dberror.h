@@ -20,6 +20,7 @@ struct DbError
 namespace DbErrorNumber {
 enum : int {
     Overflow = 6,                   // a value outside the range of its type
+    OutOfMemory = 7,
     TypeMismatch = 13,              // a value that does not convert
     FileMissing = 53,               // the runtime's file errors
     DeviceIOError = 57,
@@ -31,6 +32,7 @@ enum : int {
     PathNotFound = 76,
     ReservedError = 3000,           // any other failure of the engine
     InvalidArgument = 3001,
+    TableExists = 3010,
     IndexNotFound = 3015,           // not an index of this table
     NoCurrentIndex = 3019,          // seek with no index set
     UpdateWithoutEdit = 3020,       // update or cancel with no add or edit pending
@@ -39,6 +41,8 @@ enum : int {
     FileNotFound = 3024,
     ReadOnly = 3027,                // writing through a read-only database
     BadPassword = 3031,
+    OperationInterrupted = 3034,    // the engine stopped a statement half-way (rolled back)
+    ValueTooBig = 3035,
     InvalidPath = 3044,
     CorruptDatabase = 3049,
     CannotOpenFile = 3051,
@@ -46,11 +50,13 @@ enum : int {
     TableNotFound = 3078,
     UnknownField = 3127,            // a field the table does not have
     InvalidStatement = 3129,        // no statement in the text
+    SyntaxError = 3134,
     TextAfterStatement = 3142,
     RecordDeleted = 3167,
     DatabaseExists = 3204,
     ItemNotFound = 3265,            // unknown field name or position
     FieldRequired = 3314,           // a Null where the field needs a value
+    ValidationRule = 3317,          // a value that a table's rule refuses
     NotADatabase = 3343,
     HeldByAnotherProgram = 3356,
     TableDoesNotExist = 3376,       // dropping a table that is not there

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -88,30 +89,12 @@ QString nameAfter(const QString &message, const QString &prefix)
 }
 
 // SQLite's own texts are English: the user reads the kind of failure in Italian instead.
+// The failures that have a number of their own are told by errorFor().
 QString reasonFor(int resultCode)
 {
-    switch (resultCode & 0xff) {
-    case SQLITE_IOERR:
-        return QStringLiteral("errore di lettura o scrittura sul disco");
-    case SQLITE_FULL:
-        return QStringLiteral("spazio su disco esaurito");
-    case SQLITE_NOMEM:
-        return QStringLiteral("memoria insufficiente");
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return QStringLiteral("accesso negato");
-    case SQLITE_INTERRUPT:
-    case SQLITE_ABORT:
-        return QStringLiteral("operazione interrotta");
-    case SQLITE_TOOBIG:
-        return QStringLiteral("valore troppo grande");
-    case SQLITE_CONSTRAINT:
-        return QStringLiteral("vincolo della tabella non rispettato");
-    case SQLITE_SCHEMA:
+    if ((resultCode & 0xff) == SQLITE_SCHEMA)
         return QStringLiteral("la struttura del database è cambiata");
-    default:
-        return QStringLiteral("errore interno n. %1").arg(resultCode);
-    }
+    return QStringLiteral("errore interno n. %1").arg(resultCode);
 }
 
 } // namespace
@@ -210,9 +193,10 @@ namespace SqliteSupport {
 DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
 {
     const int code = db ? sqlite3_extended_errcode(db) : resultCode;
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
+    // SQLite's own message is English: it is only searched for the names it quotes.
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
     const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
-    const QString path = file ? QString::fromUtf8(file) : QString();
+    const QString path = QDir::toNativeSeparators(file ? QString::fromUtf8(file) : QString());
 
     switch (code & 0xff) {
     case SQLITE_CONSTRAINT:
@@ -220,8 +204,13 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
             return DbError::make(DbErrorNumber::DuplicateKey);
         if (code == SQLITE_CONSTRAINT_NOTNULL)
             return DbError::make(DbErrorNumber::FieldRequired, nameAfter(message, QStringLiteral(": ")));
-        break;
+        return DbError::make(DbErrorNumber::ValidationRule);
     case SQLITE_READONLY:
+        if (code == SQLITE_READONLY_ROLLBACK)
+            return {DbErrorNumber::PermissionDenied,
+                    QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le modifiche interrotte "
+                                   "rimaste nel suo file -journal non possono esservi annullate.")
+                        .arg(path)};
         return DbError::make(DbErrorNumber::ReadOnly);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -231,9 +220,22 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
     case SQLITE_CORRUPT:
         return DbError::make(DbErrorNumber::CorruptDatabase, path);
     case SQLITE_MISMATCH:
-        return DbError::make(DbErrorNumber::DataTypeMismatch, path);
+        return DbError::make(DbErrorNumber::DataTypeMismatch);
     case SQLITE_CANTOPEN:
         return DbError::make(DbErrorNumber::CannotOpenFile, path);
+    case SQLITE_FULL:
+        return DbError::make(DbErrorNumber::DiskFull, path);
+    case SQLITE_IOERR:
+        return DbError::make(DbErrorNumber::DeviceIOError, path);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return DbError::make(DbErrorNumber::PermissionDenied, path);
+    case SQLITE_NOMEM:
+        return DbError::make(DbErrorNumber::OutOfMemory);
+    case SQLITE_TOOBIG:
+        return DbError::make(DbErrorNumber::ValueTooBig);
+    case SQLITE_RANGE:
+        return DbError::make(DbErrorNumber::InvalidArgument);
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such table"))) {
             static const QRegularExpression dropTable(QStringLiteral("^\\s*DROP\\s+TABLE\\b"),
@@ -245,11 +247,28 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
         }
         if (message.startsWith(QLatin1String("no such column")))
             return DbError::make(DbErrorNumber::TooFewParameters, nameAfter(message, QStringLiteral(": ")));
+        static const QRegularExpression noColumn(QStringLiteral("^table (.+) has no column named (.+)$"));
+        if (const QRegularExpressionMatch match = noColumn.match(message); match.hasMatch()) {
+            QString table = match.captured(1);
+            if (table.startsWith(QLatin1String("main.")))
+                table.remove(0, 5);
+            return {DbErrorNumber::UnknownField,
+                    QStringLiteral("La tabella '%1' non ha un campo di nome '%2'.").arg(table, match.captured(2))};
+        }
+        static const QRegularExpression exists(QStringLiteral("^(?:table|index) (.+) already exists$"));
+        if (const QRegularExpressionMatch match = exists.match(message); match.hasMatch())
+            return DbError::make(DbErrorNumber::TableExists, match.captured(1));
+        if (message.contains(QLatin1String("syntax error")) || message.startsWith(QLatin1String("incomplete input")))
+            return DbError::make(DbErrorNumber::SyntaxError);
         break;
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return DbError::make(DbErrorNumber::OperationInterrupted);
     default:
         break;
     }
-    return DbError::make(DbErrorNumber::ReservedError, reasonFor(code));
+    return DbError::make(DbErrorNumber::ReservedError,
+                         reasonFor(code) + QStringLiteral(" sul file '%1'").arg(path));
 }
 
 QVariant fromStorage(const QVariant &stored, const QString &declaredType)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // A program folder of its own, faked dialogs and message boxes, and the archive manager's
 // messages, for as long as it lives.
 class OperationTestBed
@@ -25,6 +27,10 @@ public:
     // The answers of the dialogs: the chosen paths in turn, then Yes at the confirmation.
     void choose(const QStringList &paths);
     void answerYes() { ui.messageBox.answers.enqueue(MessageAnswer::Yes); }
+
+    // Runs body where file permissions hold: here for an ordinary user; for root, who passes
+    // every permission, in a child process that runs as nobody. The test fails when body fails.
+    static void runWithoutPrivileges(const std::function<void()> &body);
 
     FakeUiServices ui;
 

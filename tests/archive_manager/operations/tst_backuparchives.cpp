@@ -6,6 +6,7 @@
 #include "testshoparchive.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -246,6 +247,29 @@ private slots:
         QCOMPARE(m_window->selectedOperation, 1);
         QVERIFY(!m_window->busy);
         QCOMPARE(m_bed->files(), expectedFiles);
+    }
+
+    // A destination folder that cannot be written is named, not the archive.
+    void readOnlyDestinationFolderIsNamed()
+    {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
+            | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QDir(m_bed->folder()).mkdir(QStringLiteral("protetta")));
+        const QString folder = m_bed->filePath(QStringLiteral("protetta"));
+        QVERIFY(QFile::setPermissions(folder, readable));
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner));
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_bed->choose({m_archive, folder + QStringLiteral("/Backup.mdb")});
+            m_bed->answerYes();
+            BackupArchives(*m_window);
+            QCOMPARE(m_bed->messages().value(1),
+                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
+                                    "Permesso negato: la cartella '%1' non è scrivibile.")
+                         .arg(QDir::toNativeSeparators(folder)));
+        });
+        QVERIFY(QFile::setPermissions(folder, readable | QFile::WriteOwner));
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
     }
 
     // What a crashed shop program or an interrupted backup leaves: the backup holds every

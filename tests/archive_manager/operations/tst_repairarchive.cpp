@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
     }
 
+    // A folder where the work file cannot be made: the message says so, naming the folder,
+    // and the archive stays as it was.
+    void readOnlyFolderIsNamed()
+    {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
+            | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions everyone = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(m_archive, everyone));
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable));
+        const QByteArray before = TestShopArchive::fileHash(m_archive);
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            RepairArchive(*m_window);
+            QCOMPARE(m_bed->messages().value(1),
+                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
+                                    "Permesso negato: la cartella '%1' non è scrivibile.")
+                         .arg(QDir::toNativeSeparators(m_bed->folder())));
+        });
+        QVERIFY(QFile::setPermissions(m_bed->folder(), everyone));
+        QCOMPARE(TestShopArchive::fileHash(m_archive), before);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
     // What a crashed shop program leaves: a change committed only to the WAL, or a hot
     // journal. The repair keeps every committed row, rolls back the unfinished transaction,
     // keeps the journal mode, leaves no journal file of the old archive beside the new one,

@@ -171,7 +171,9 @@ private slots:
         QTest::newRow("table missing in the backup")
             << "missing" << QStringLiteral("Dossaro: Il file di Origine non contiene la tabella Archivio Fatture!");
         QTest::newRow("backup table with a column the archive lacks")
-            << "column" << QStringLiteral("Errore non previsto n. 3000");
+            << "column"
+            << QStringLiteral("Errore non previsto n. 3127: Si è verificato un errore non previsto:\r\n\r\n"
+                              "La tabella 'Archivio Fatture' non ha un campo di nome 'Nota'.");
         QTest::newRow("wrong password of the backup")
             << "password" << QStringLiteral("Errore non previsto n. 3031");
         QTest::newRow("no answer at the confirmation") << "refused" << QString();

@@ -4,6 +4,7 @@
 #include "platform/db/printdataschema.h"
 #include "platform/db/tablerecordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,6 +52,8 @@ private slots:
     void errorNumbers_data();
     void errorNumbers();
     void engineFailureIsExplainedInItalian();
+    void errorTextsAreItalian_data();
+    void errorTextsAreItalian();
 
     void nullIsNotEmpty();
     void namesIgnoreCaseOfEveryLetter();
@@ -255,6 +258,37 @@ void TestDatabase::errorNumbers_data()
     }) << 3129;
 }
 
+// SQLite's own English text never reaches a message: each failure has its Italian reason,
+// naming the table, field or file concerned (%1 stands for the database's path).
+void TestDatabase::errorTextsAreItalian_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no such field") << QStringList{QStringLiteral("INSERT INTO Articoli (Codice, Extra) VALUES ('C3', 1)")}
+                                   << 3127 << QStringLiteral("La tabella 'Articoli' non ha un campo di nome 'Extra'.");
+    QTest::newRow("syntax error") << QStringList{QStringLiteral("SELEC Codice FROM Articoli")} << 3134
+                                  << QStringLiteral("Errore di sintassi nell'istruzione SQL.");
+    QTest::newRow("table already there") << QStringList{QStringLiteral("CREATE TABLE Articoli (Codice TEXT)")} << 3010
+                                         << QStringLiteral("La tabella o l'indice 'Articoli' esiste già.");
+}
+
+void TestDatabase::errorTextsAreItalian()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    DbError error;
+    Database database = articles(&error);
+    QVERIFY2(database.isOpen(), qPrintable(errorText(error)));
+    const QString last = statements.takeLast();
+    for (const QString &statement : std::as_const(statements))
+        QVERIFY(database.query(statement, {}, nullptr, &error));
+    QVERIFY(!database.execute(last, &error));
+    QCOMPARE(error.number, number);
+    QCOMPARE(error.text, QString(text).replace(QLatin1String("%1"), QDir::toNativeSeparators(database.path())));
+}
+
 void TestDatabase::errorNumbers()
 {
     QFETCH(DbAction, action);
@@ -273,7 +307,7 @@ void TestDatabase::errorNumbers()
     QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("A1")}, {QStringLiteral("B2")}}));
 }
 
-// SQLite's "database or disk is full" never reaches the user.
+// SQLite's "database or disk is full" never reaches the user: the full disk is said, and the file.
 void TestDatabase::engineFailureIsExplainedInItalian()
 {
     DbError error;
@@ -281,8 +315,9 @@ void TestDatabase::engineFailureIsExplainedInItalian()
     QVERIFY(database.execute(QStringLiteral("PRAGMA max_page_count = 1"), &error));
     QVERIFY(!database.execute(QStringLiteral("INSERT INTO Articoli (Codice, Note) VALUES (?, ?)"),
                               {QStringLiteral("C3"), QString(100000, u'x')}, &error));
-    QCOMPARE(error.number, 3000);
-    QCOMPARE(error.text, QStringLiteral("Errore del motore di database: spazio su disco esaurito"));
+    QCOMPARE(error.number, 61);
+    QCOMPARE(error.text, QStringLiteral("Il disco è pieno: impossibile scrivere il file '%1'.")
+                             .arg(QDir::toNativeSeparators(database.path())));
 }
 
 void TestDatabase::nullIsNotEmpty()
