@@ -24,6 +24,7 @@ struct ToolRow
     bool inverted = false;
     int alignment = 0;
     const char *webPage = "";
+    const char *icon = ""; // the toolbar picture's freedesktop name
 };
 
 const ToolRow toolRows[] = {
@@ -37,27 +38,27 @@ const ToolRow toolRows[] = {
     {.key = "mnu_Aiuto", .caption = "Ai&uto", .description = "Menù Aiuto...", .popup = "PopUp_Aiuto"},
 
     // File.
-    {.key = "mnu_Nuovo", .caption = "&Nuovo", .text = "Nuovo", .description = "Menù Nuovo...", .command = Command::New},
-    {.key = "mnu_Apri", .caption = "&Apri", .text = "Apri", .description = "Apre un file esistente...", .command = Command::Open},
+    {.key = "mnu_Nuovo", .caption = "&Nuovo", .text = "Nuovo", .description = "Menù Nuovo...", .command = Command::New, .icon = "document-new"},
+    {.key = "mnu_Apri", .caption = "&Apri", .text = "Apri", .description = "Apre un file esistente...", .command = Command::Open, .icon = "document-open"},
     {.key = "mnu_Chiudi", .caption = "&Chiudi", .text = "Chiudi", .description = "Chiude il file aperto..."},
     {.key = "mnu_ChiudiTutto", .caption = "Chiudi &tutto", .text = "Chiudi tutto", .description = "Chiude tutti i files aperti..."},
-    {.key = "mnu_Salva", .caption = "&Salva", .text = "Salva", .description = "Salva il file attualmente in uso...", .command = Command::Save},
-    {.key = "mnu_SalvaConNome", .caption = "Salva con no&me", .text = "Salva con nome", .description = "Salva il file attualmente in uso con nome...", .command = Command::Save},
-    {.key = "mnu_InfoSulFile", .caption = "&Informazioni sul file", .text = "Info", .description = "Visualizza le informazioni sul file in uso...", .command = Command::FileInfo},
-    {.key = "mnu_ImpostaStampante", .caption = "&Imposta stampante", .text = "Imposta stampante", .description = "Consente di impostare o cambiare la stampante di destinazione...", .hidden = true},
-    {.key = "mnu_AnteprimaDiStampa", .caption = "Ant&eprima di stampa", .text = "Anteprima di stampa", .description = "Visualizza un'anteprima a video di ciò che verrà inviato alla stampante in uso...", .hidden = true},
-    {.key = "mnu_Stampa", .caption = "Stam&pa", .text = "Stampa", .description = "Stampa il documento correntemente in uso...", .hidden = true},
+    {.key = "mnu_Salva", .caption = "&Salva", .text = "Salva", .description = "Salva il file attualmente in uso...", .command = Command::Save, .icon = "document-save"},
+    {.key = "mnu_SalvaConNome", .caption = "Salva con no&me", .text = "Salva con nome", .description = "Salva il file attualmente in uso con nome...", .command = Command::Save, .icon = "document-save-as"},
+    {.key = "mnu_InfoSulFile", .caption = "&Informazioni sul file", .text = "Info", .description = "Visualizza le informazioni sul file in uso...", .command = Command::FileInfo, .icon = "dialog-information"},
+    {.key = "mnu_ImpostaStampante", .caption = "&Imposta stampante", .text = "Imposta stampante", .description = "Consente di impostare o cambiare la stampante di destinazione...", .hidden = true, .icon = "printer"},
+    {.key = "mnu_AnteprimaDiStampa", .caption = "Ant&eprima di stampa", .text = "Anteprima di stampa", .description = "Visualizza un'anteprima a video di ciò che verrà inviato alla stampante in uso...", .hidden = true, .icon = "document-print-preview"},
+    {.key = "mnu_Stampa", .caption = "Stam&pa", .text = "Stampa", .description = "Stampa il documento correntemente in uso...", .hidden = true, .icon = "document-print"},
     {.key = "mnu_Esci", .caption = "&Esci", .text = "Esci", .description = "Chiude l'applicazione e ritorna al sistema operativo...", .command = Command::Exit},
 
     // Modifica, Visualizza.
-    {.key = "mnu_Elimina", .caption = "&Elimina", .text = "Elimina", .description = "Elimina l'elemento attualmente selezionato...", .command = Command::Delete},
+    {.key = "mnu_Elimina", .caption = "&Elimina", .text = "Elimina", .description = "Elimina l'elemento attualmente selezionato...", .command = Command::Delete, .icon = "edit-delete"},
     {.key = "mnu_BarraDegliStrumenti", .caption = "Barra degli strumenti", .text = "Barra degli strumenti", .description = "Visualizza o nasconde la barra degli strumenti...", .command = Command::ToggleToolbar, .checkable = true, .checked = true},
 
     // Inserisci.
-    {.key = "mnu_InserisciCampo", .caption = "&Campo", .popup = "PopUp_Campo"},
-    {.key = "mnu_InserisciTesto", .caption = "&Testo", .text = "Inserisci Testo", .command = Command::InsertText},
-    {.key = "mnu_InserisciGuidaOrizzontale", .caption = "&Guida Orizzontale", .text = "Inserisci Guida Orizzontale", .command = Command::InsertHorizontalGuide},
-    {.key = "mnu_InserisciGuidaVerticale", .caption = "G&uida Verticale", .text = "Inserisci Guida Verticale", .command = Command::InsertVerticalGuide},
+    {.key = "mnu_InserisciCampo", .caption = "&Campo", .popup = "PopUp_Campo", .icon = "x-office-spreadsheet"},
+    {.key = "mnu_InserisciTesto", .caption = "&Testo", .text = "Inserisci Testo", .command = Command::InsertText, .icon = "font-x-generic"},
+    {.key = "mnu_InserisciGuidaOrizzontale", .caption = "&Guida Orizzontale", .text = "Inserisci Guida Orizzontale", .command = Command::InsertHorizontalGuide, .icon = "go-bottom"},
+    {.key = "mnu_InserisciGuidaVerticale", .caption = "G&uida Verticale", .text = "Inserisci Guida Verticale", .command = Command::InsertVerticalGuide, .icon = "go-last"},
     {.key = "mnu_CampoDatiPersonali", .caption = "&Dati personali", .popup = "PopUp_DatiPersonali"},
     {.key = "mnu_CampoIntestatario", .caption = "&Intestatario", .popup = "PopUp_Intestatario"},
     {.key = "mnu_CampoDocumento", .caption = "&Documento", .popup = "PopUp_Documento"},
@@ -66,15 +67,15 @@ const ToolRow toolRows[] = {
     {.key = "mnu_CampoTotali", .caption = "&Totali", .popup = "PopUp_Totali"},
 
     // Formato.
-    {.key = "mnu_VisualizzaEStampa", .caption = "&Visualizza", .text = "Visualizza e Stampa", .description = "Visualizza o nasconde l'elemento selezionato...", .command = Command::ToggleFormat, .checkable = true, .slot = FontStrikethru, .inverted = true},
-    {.key = "mnu_Grassetto", .caption = "&Grassetto", .text = "Grassetto", .description = "Applica o elimina lo stile Grassetto dalla selezione...", .command = Command::ToggleFormat, .checkable = true, .slot = FontBold},
-    {.key = "mnu_Corsivo", .caption = "Co&rsivo", .text = "Corsivo", .description = "Applica o elimina lo stile Corsivo dalla selezione...", .command = Command::ToggleFormat, .checkable = true, .hidden = true, .slot = FontItalic},
-    {.key = "mnu_Sottolineato", .caption = "&Sottolineato", .text = "Sottolineato", .description = "Applica o elimina lo stile Sottolineato dalla selezione...", .command = Command::ToggleFormat, .checkable = true, .slot = FontUnderline},
-    {.key = "mnu_Sinistra", .caption = "Si&nistra", .text = "Allinea a sinistra", .description = "Allinea la selezione a sinistra...", .command = Command::Align, .checkable = true, .hidden = true, .alignment = 0},
-    {.key = "mnu_Centrato", .caption = "C&entrato", .text = "Allinea al centro", .description = "Allinea la seleziona al centro...", .command = Command::Align, .checkable = true, .hidden = true, .alignment = 2},
-    {.key = "mnu_Destra", .caption = "&Destra", .text = "Allinea a destra", .description = "Allinea la selezione a destra...", .command = Command::Align, .checkable = true, .hidden = true, .alignment = 1},
-    {.key = "mnu_Proprietà", .caption = "&Proprietà", .text = "Proprietà", .command = Command::Properties},
-    {.key = "mnu_Pagina", .caption = "&Pagina", .text = "Pagina", .description = "Visualizza le impostazioni attuali della pagina...", .command = Command::Page},
+    {.key = "mnu_VisualizzaEStampa", .caption = "&Visualizza", .text = "Visualizza e Stampa", .description = "Visualizza o nasconde l'elemento selezionato...", .command = Command::ToggleFormat, .checkable = true, .slot = FontStrikethru, .inverted = true, .icon = "video-display"},
+    {.key = "mnu_Grassetto", .caption = "&Grassetto", .text = "Grassetto", .description = "Applica o elimina lo stile Grassetto dalla selezione...", .command = Command::ToggleFormat, .checkable = true, .slot = FontBold, .icon = "format-text-bold"},
+    {.key = "mnu_Corsivo", .caption = "Co&rsivo", .text = "Corsivo", .description = "Applica o elimina lo stile Corsivo dalla selezione...", .command = Command::ToggleFormat, .checkable = true, .hidden = true, .slot = FontItalic, .icon = "format-text-italic"},
+    {.key = "mnu_Sottolineato", .caption = "&Sottolineato", .text = "Sottolineato", .description = "Applica o elimina lo stile Sottolineato dalla selezione...", .command = Command::ToggleFormat, .checkable = true, .slot = FontUnderline, .icon = "format-text-underline"},
+    {.key = "mnu_Sinistra", .caption = "Si&nistra", .text = "Allinea a sinistra", .description = "Allinea la selezione a sinistra...", .command = Command::Align, .checkable = true, .hidden = true, .alignment = 0, .icon = "format-justify-left"},
+    {.key = "mnu_Centrato", .caption = "C&entrato", .text = "Allinea al centro", .description = "Allinea la seleziona al centro...", .command = Command::Align, .checkable = true, .hidden = true, .alignment = 2, .icon = "format-justify-center"},
+    {.key = "mnu_Destra", .caption = "&Destra", .text = "Allinea a destra", .description = "Allinea la selezione a destra...", .command = Command::Align, .checkable = true, .hidden = true, .alignment = 1, .icon = "format-justify-right"},
+    {.key = "mnu_Proprietà", .caption = "&Proprietà", .text = "Proprietà", .command = Command::Properties, .icon = "document-properties"},
+    {.key = "mnu_Pagina", .caption = "&Pagina", .text = "Pagina", .description = "Visualizza le impostazioni attuali della pagina...", .command = Command::Page, .icon = "x-office-document"},
 
     // Finestra, Aiuto.
     {.key = "mnu_DisponiTutto", .caption = "&Disponi tutto", .text = "Disponi tutto", .description = "Ordina le finestre attualmente aperte...", .command = Command::Cascade},
@@ -211,7 +212,7 @@ QList<ToolSpec> tools()
     QList<ToolSpec> specs;
     for (const ToolRow &row : toolRows)
         specs.append(ToolSpec{.key = utf8(row.key), .caption = utf8(row.caption), .text = utf8(row.text),
-                      .description = utf8(row.description), .popupBand = utf8(row.popup), .checkable = row.checkable,
+                      .description = utf8(row.description), .icon = utf8(row.icon), .popupBand = utf8(row.popup), .checkable = row.checkable,
                       .checked = row.checked, .visible = !row.hidden});
     for (const FieldRow &row : fieldRows)
         specs.append(ToolSpec{.key = utf8(row.key), .caption = utf8(row.caption), .text = utf8(row.text),

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 namespace {
 
@@ -45,6 +46,11 @@ mdi_Principale::mdi_Principale(const DesignerProfile &profile, QWidget *parent)
     PropertyPages::install(m_profile.propertyPages);
     m_mdiArea->setBackground(RuntimeColor::toQColor(RuntimeColor::ApplicationWorkspace));
     setCentralWidget(m_mdiArea);
+    // Pictures only, at the size they are drawn for, so that every tool fits the bar at the
+    // opening size; the caption is the tooltip. The status line shows the tools' descriptions.
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(24, 24));
+    statusBar();
     resize(1024, 768);
     connect(m_atb, &ToolbarRegistry::toolClicked, this, &mdi_Principale::atb_Principale_Click);
     // The user may switch to the document window after using another program.

@@ -18,6 +18,7 @@ struct ToolRow
     Command command = Command::None;
     const char *popup = "";
     bool hidden = false;
+    const char *icon = ""; // the toolbar picture's freedesktop name
 };
 
 const ToolRow addedTools[] = {
@@ -34,9 +35,9 @@ const ToolRow addedTools[] = {
     {"mnu_ArticoloPrezzo3", "Prezzo &3", "Articolo - Prezzo 3", "", Command::InsertField},
     {"mnu_ArticoloBarCode", "&BarCode", "Articolo - BarCode", "", Command::InsertBarCode},
     // Shown nowhere and without a command, but switched with the document tools.
-    {"mnu_InserisciContatore", "C&ontatore", "Contatore", "", Command::None, "", true},
+    {"mnu_InserisciContatore", "C&ontatore", "Contatore", "", Command::None, "", true, "accessories-calculator"},
     {"mnu_Etichetta", "&Etichetta", "Etichetta",
-     "Visualizza le impostazioni attuali dell'etichetta...", Command::Label},
+     "Visualizza le impostazioni attuali dell'etichetta...", Command::Label, "", false, "contact-new"},
 };
 
 // The forms designer's invoice field submenus, which the article submenu replaces.
@@ -132,7 +133,8 @@ QList<ToolSpec> tools()
     }
     for (const ToolRow &row : addedTools)
         specs.append(ToolSpec{.key = utf8(row.key), .caption = utf8(row.caption), .text = utf8(row.text),
-                              .description = utf8(row.description), .popupBand = utf8(row.popup),
+                              .description = utf8(row.description), .icon = utf8(row.icon),
+                              .popupBand = utf8(row.popup),
                               .visible = !row.hidden});
     return specs;
 }

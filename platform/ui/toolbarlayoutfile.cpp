@@ -8,12 +8,24 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-const QString kHeader = QStringLiteral("QUILLET TOOLBAR LAYOUT 1");
+const QString kHeader = QStringLiteral("QUILLET TOOLBAR LAYOUT 2");
 const QString kEnd = QStringLiteral("end");
-// A layout is a few kilobytes; anything near this is not ours.
-constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+const struct { Qt::ToolBarArea area; const char *name; } kAreas[] = {
+    {Qt::TopToolBarArea, "top"},
+    {Qt::BottomToolBarArea, "bottom"},
+    {Qt::LeftToolBarArea, "left"},
+    {Qt::RightToolBarArea, "right"},
+};
 
 bool parseFlag(const QString &field, bool *value)
 {
@@ -29,39 +41,85 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+bool parseArea(const QString &field, Qt::ToolBarArea *area)
+{
+    for (const auto &known : kAreas) {
+        if (field == QLatin1String(known.name)) {
+            *area = known.area;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString areaName(Qt::ToolBarArea area)
+{
+    for (const auto &known : kAreas)
+        if (known.area == area)
+            return QString::fromLatin1(known.name);
+    return {};
+}
+
 bool isWritableName(const QString &key)
 {
     return !key.isEmpty() && !key.contains(QLatin1Char('\t')) && !key.contains(QLatin1Char('\n'))
            && !key.contains(QLatin1Char('\r'));
 }
 
-bool parseRecord(const QStringList &fields, ToolbarLayout *layout, bool *haveWindow)
+// One line of the file; a record repeating a name makes the file unsound.
+bool parseRecord(const QStringList &fields, ToolbarLayout *layout)
 {
     const QString &kind = fields.first();
-    if (kind == QLatin1String("window") && fields.size() == 2 && !*haveWindow) {
-        auto decoded = QByteArray::fromBase64Encoding(fields[1].toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
+    if (fields.size() < 2 || fields[1].isEmpty())
+        return false;
+    const QString &key = fields[1];
+    if (kind == QLatin1String("toolbar") && fields.size() == 4) {
+        ToolbarLayout::ToolbarPlace place{.key = key};
+        const bool known = std::any_of(layout->toolbars.cbegin(), layout->toolbars.cend(),
+                                       [&](const auto &other) { return other.key == key; });
+        if (known || !parseArea(fields[2], &place.area) || !parseFlag(fields[3], &place.newLine))
             return false;
-        layout->windowState = decoded.decoded;
-        *haveWindow = true;
+        layout->toolbars.append(place);
         return true;
     }
-    if (kind == QLatin1String("band") && fields.size() == 3 && !fields[1].isEmpty()) {
+    if (kind == QLatin1String("band") && fields.size() == 3 && !layout->bandVisible.contains(key)) {
         bool visible = false;
         if (!parseFlag(fields[2], &visible))
             return false;
-        layout->bandVisible.insert(fields[1], visible);
+        layout->bandVisible.insert(key, visible);
         return true;
     }
-    if (kind == QLatin1String("tool") && fields.size() == 4 && !fields[1].isEmpty()) {
+    if (kind == QLatin1String("tool") && fields.size() == 4 && !layout->tools.contains(key)) {
         ToolbarLayout::ToolState state;
         if (!parseFlag(fields[2], &state.visible) || !parseFlag(fields[3], &state.checked))
             return false;
-        layout->tools.insert(fields[1], state);
+        layout->tools.insert(key, state);
         return true;
     }
     return false;
+}
+
+// The bytes of a regular file of at most MaxFileSize bytes. The file is opened without
+// waiting (a FIFO put in its place would block the open) and checked on the open descriptor,
+// so that nothing swapped in between a check and the open is read.
+std::optional<QByteArray> readSmallRegularFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QFile file;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > ToolbarLayoutFile::MaxFileSize
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // The file may grow after the check: read one byte past the limit to see it.
+    QByteArray bytes = file.read(ToolbarLayoutFile::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > ToolbarLayoutFile::MaxFileSize)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -79,41 +137,41 @@ QString location(const QString &programFolder, const QString &fileName)
 
 bool read(const QString &path, ToolbarLayout *layout)
 {
-    QFile file(path);
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes = readSmallRegularFile(path);
+    if (!bytes)
         return false;
 
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
+    const QString text = decoder(*bytes);
     if (decoder.hasError())
         return false;
 
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.last().isEmpty())
         lines.removeLast();
-    // The closing line tells a complete file from one cut short.
+    // The first line tells our own file of this version from any other; the closing line a
+    // complete file from one cut short.
     if (lines.size() < 2 || lines.first() != kHeader || lines.last() != kEnd)
         return false;
 
     ToolbarLayout parsed;
-    bool haveWindow = false;
     for (qsizetype i = 1; i < lines.size() - 1; ++i) {
-        if (!parseRecord(lines[i].split(QLatin1Char('\t')), &parsed, &haveWindow))
+        if (!parseRecord(lines[i].split(QLatin1Char('\t')), &parsed))
             return false;
     }
-    if (!haveWindow)
-        return false;
     *layout = parsed;
     return true;
 }
 
 bool write(const QString &path, const ToolbarLayout &layout)
 {
-    QStringList lines{kHeader,
-                      QStringLiteral("window\t") + QString::fromLatin1(layout.windowState.toBase64())};
+    QStringList lines{kHeader};
+    for (const ToolbarLayout::ToolbarPlace &place : layout.toolbars) {
+        if (!isWritableName(place.key) || areaName(place.area).isEmpty())
+            return false;
+        lines << QStringLiteral("toolbar\t%1\t%2\t%3")
+                     .arg(place.key, areaName(place.area), flag(place.newLine));
+    }
     for (auto it = layout.bandVisible.cbegin(); it != layout.bandVisible.cend(); ++it) {
         if (!isWritableName(it.key()))
             return false;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <Qt>
 
-// What a main window keeps of its menus and toolbars between runs.
+// What a main window keeps of its menus and toolbars between runs, as plain values.
 struct ToolbarLayout
 {
     struct ToolState
@@ -14,8 +15,18 @@ struct ToolbarLayout
         friend bool operator==(const ToolState &, const ToolState &) = default;
     };
 
-    QByteArray windowState;             // QMainWindow::saveState: toolbar places
-    QMap<QString, bool> bandVisible;    // menu bar and toolbars
+    // Where a toolbar is docked. The places are listed in the order the toolbars follow each
+    // other within their areas; `newLine` starts a new line of the area with this toolbar.
+    struct ToolbarPlace
+    {
+        QString key;
+        Qt::ToolBarArea area = Qt::TopToolBarArea;
+        bool newLine = false;
+        friend bool operator==(const ToolbarPlace &, const ToolbarPlace &) = default;
+    };
+
+    QList<ToolbarPlace> toolbars;
+    QMap<QString, bool> bandVisible; // menu bar and toolbars
     QMap<QString, ToolState> tools;
 
     friend bool operator==(const ToolbarLayout &, const ToolbarLayout &) = default;
@@ -24,12 +35,15 @@ struct ToolbarLayout
 // The toolbar layout file: a small UTF-8 text file of our own, one record a line.
 namespace ToolbarLayoutFile {
 
+// A layout is a few kilobytes; a larger file is not one of ours and is not read.
+constexpr qint64 MaxFileSize = 64 * 1024;
+
 // Where the layout file of `fileName` lives: the program folder, or the user's configuration
 // folder when the program folder cannot be written (an installed program).
 QString location(const QString &programFolder, const QString &fileName);
 
-// All or nothing: a missing, empty, damaged or truncated file gives false and leaves *layout
-// untouched.
+// All or nothing: a missing, empty, foreign, damaged, truncated or oversized file, or anything
+// that is not a regular file, gives false and leaves *layout untouched.
 bool read(const QString &path, ToolbarLayout *layout);
 
 // Replaces the file only once the new one is complete; false when it could not be written.

@@ -1,6 +1,7 @@
 #include "platform/ui/toolbarregistry.h"
 
 #include "platform/ui/toolbarlayoutfile.h"
+#include "platform/ui/toolicons.h"
 
 #include <QAction>
 #include <QCursor>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,7 @@ void ToolbarRegistry::addTool(const ToolSpec &spec)
     if (!spec.tooltip.isEmpty())
         action->setToolTip(spec.tooltip);
     action->setStatusTip(spec.description);
+    action->setIcon(ToolIcons::icon(spec.icon));
     action->setCheckable(spec.checkable);
     action->setChecked(spec.checkable && spec.checked);
     action->setEnabled(spec.enabled);
@@ -87,6 +90,9 @@ void ToolbarRegistry::addBand(const BandSpec &spec)
         // Toolbars are shown and hidden by the program's own commands only, so the main
         // window's toolbar menu must not offer them.
         toolBar->toggleViewAction()->setVisible(false);
+        // A toolbar can be docked on any side, but not float: Qt offers no way to float it
+        // again at the next start other than its own opaque saved state.
+        toolBar->setFloatable(false);
         widget = toolBar;
         break;
     }
@@ -98,6 +104,7 @@ void ToolbarRegistry::addBand(const BandSpec &spec)
     if (spec.kind != BandKind::Popup && !spec.visible)
         widget->setVisible(false);
     m_bands.insert(spec.key, Band{spec.kind, widget});
+    m_bandOrder.append(spec.key);
 }
 
 void ToolbarRegistry::attachPopup(const ToolSpec &spec)
@@ -256,10 +263,43 @@ QMenu *ToolbarRegistry::menu(const QString &bandKey) const
                : nullptr;
 }
 
+QList<ToolbarLayout::ToolbarPlace> ToolbarRegistry::toolbarPlaces() const
+{
+    QList<QToolBar *> toolBars;
+    for (const QString &key : m_bandOrder)
+        if (QToolBar *bar = toolBar(key))
+            toolBars.append(bar);
+    // Within an area the toolbars follow each other line by line, from the window's edge, and
+    // along each line. Qt tells only where they are drawn; before the window has been laid
+    // out they all sit at one point and keep the order they were built in.
+    auto placeInArea = [this](const QToolBar *bar) {
+        const QRect where = bar->geometry();
+        switch (m_window->toolBarArea(bar)) {
+        case Qt::BottomToolBarArea:
+            return std::pair(-where.bottom(), where.left());
+        case Qt::LeftToolBarArea:
+            return std::pair(where.left(), where.top());
+        case Qt::RightToolBarArea:
+            return std::pair(-where.right(), where.top());
+        default:
+            return std::pair(where.top(), where.left());
+        }
+    };
+    std::stable_sort(toolBars.begin(), toolBars.end(), [&](QToolBar *a, QToolBar *b) {
+        const Qt::ToolBarArea areaA = m_window->toolBarArea(a);
+        const Qt::ToolBarArea areaB = m_window->toolBarArea(b);
+        return areaA != areaB ? areaA < areaB : placeInArea(a) < placeInArea(b);
+    });
+    QList<ToolbarLayout::ToolbarPlace> places;
+    for (QToolBar *bar : std::as_const(toolBars))
+        places.append({bar->objectName(), m_window->toolBarArea(bar), m_window->toolBarBreak(bar)});
+    return places;
+}
+
 bool ToolbarRegistry::saveLayout(const QString &path) const
 {
     ToolbarLayout layout;
-    layout.windowState = m_window->saveState();
+    layout.toolbars = toolbarPlaces();
     for (auto band = m_bands.cbegin(); band != m_bands.cend(); ++band) {
         if (band->kind != BandKind::Popup)
             layout.bandVisible.insert(band.key(), !band->widget->isHidden());
@@ -271,13 +311,22 @@ bool ToolbarRegistry::saveLayout(const QString &path) const
 
 bool ToolbarRegistry::loadLayout(const QString &path)
 {
+    // The whole file is read and checked before anything changes.
     ToolbarLayout layout;
     if (!ToolbarLayoutFile::read(path, &layout))
         return false;
-    // restoreState checks the whole state before it moves anything.
-    if (!layout.windowState.isEmpty() && !m_window->restoreState(layout.windowState))
-        return false;
     // Names this window does not have (a tool of another version) are passed over.
+    for (const ToolbarLayout::ToolbarPlace &place : std::as_const(layout.toolbars)) {
+        QToolBar *bar = toolBar(place.key);
+        if (!bar)
+            continue;
+        // Docking a toolbar again puts it last in its area, so the places in file order
+        // rebuild each area's order.
+        m_window->removeToolBarBreak(bar);
+        m_window->addToolBar(place.area, bar);
+        if (place.newLine)
+            m_window->insertToolBarBreak(bar);
+    }
     for (auto it = layout.bandVisible.cbegin(); it != layout.bandVisible.cend(); ++it) {
         const auto band = m_bands.constFind(it.key());
         if (band != m_bands.cend() && band->kind != BandKind::Popup)

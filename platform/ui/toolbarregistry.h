@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ui/toolbarlayoutfile.h"
 #include "platform/ui/toolbarspec.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QMainWindow;
@@ -49,9 +51,9 @@ public:
     QToolBar *toolBar(const QString &bandKey) const;
     QMenu *menu(const QString &bandKey) const;
 
-    // The toolbars' places, the menu bar's and toolbars' visibility and every tool's visible and
-    // checked state. Loading applies a file only when all of it is sound; otherwise the bars
-    // stay as they are. Both report success; the programs ignore it.
+    // The toolbars' places (area, order, lines), the menu bar's and toolbars' visibility and
+    // every tool's visible and checked state. Loading applies a file only when all of it is
+    // sound; otherwise the bars stay as they are. Both report success; the programs ignore it.
     bool saveLayout(const QString &path) const;
     bool loadLayout(const QString &path);
 
@@ -78,8 +80,10 @@ private:
     void attachPopup(const ToolSpec &spec);
     void fillBand(const BandSpec &spec);
     void onTriggered(const QString &key);
+    QList<ToolbarLayout::ToolbarPlace> toolbarPlaces() const;
 
     QMainWindow *m_window;
     QHash<QString, Tool> m_tools;
     QHash<QString, Band> m_bands;
+    QStringList m_bandOrder; // as built
 };

@@ -15,6 +15,7 @@ struct ToolSpec
     QString text{};        // data of the tool, e.g. the binding key a field command inserts
     QString tooltip{};
     QString description{}; // status-line text
+    QString icon{};        // freedesktop name of the picture (ToolIcons), on the toolbar and in menus
     QString popupBand{};   // key of the popup band the tool opens, empty for a command
     bool checkable = false;
     bool checked = false;

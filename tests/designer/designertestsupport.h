@@ -13,9 +13,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVariantList>
 #include <QtTest>
 
@@ -128,4 +133,83 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The window's status line, without creating one that the window does not have.
+inline QStatusBar *statusLine(QMainWindow &window)
+{
+    return window.findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What the status line says while the mouse rests on a tool's toolbar button, while the tool's
+// entry is highlighted in the menu `menuTitle` opens, or while the menu of a title on the menu
+// bar is open ("menu bar").
+inline QString statusWhileHovering(DesignerRun &run, const QString &key, const QString &menuTitle = {})
+{
+    QMainWindow &window = *run.window;
+    QStatusBar *status = statusLine(window);
+    if (!status)
+        return QStringLiteral("<no status line>");
+    QAction *tool = run.atb().action(key);
+    if (!tool)
+        return QStringLiteral("<no such tool>");
+    QMenuBar *menuBar = window.menuBar();
+    if (menuTitle.isEmpty()) {
+        // The mouse comes from a button whose tool has a description, so that an empty line
+        // means the description was taken away.
+        QToolBar *bar = run.atb().toolBar(QStringLiteral("bnd_Strumenti"));
+        QWidget *before = bar->widgetForAction(run.atb().action(
+            key == QLatin1String("mnu_Apri") ? QStringLiteral("mnu_Nuovo") : QStringLiteral("mnu_Apri")));
+        QWidget *button = bar->widgetForAction(tool);
+        if (!button || !button->isVisible())
+            return QStringLiteral("<not on the toolbar>");
+        QTest::mouseMove(before);
+        if (status->currentMessage().isEmpty())
+            return QStringLiteral("<nothing shown before>");
+        QTest::mouseMove(button);
+    } else if (menuTitle == QLatin1String("menu bar")) {
+        // A title shows its description while its menu is open.
+        status->showMessage(QStringLiteral("<before>"));
+        QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(tool).center());
+    } else {
+        QAction *title = run.atb().action(menuTitle);
+        QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(title).center());
+        QMenu *menu = title->menu<QMenu *>();
+        if (!QTest::qWaitForWindowExposed(menu))
+            return QStringLiteral("<menu not open>");
+        QTest::mouseMove(menu, menu->actionGeometry(tool).center());
+    }
+    const QString text = status->currentMessage();
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    return text;
+}
+
+// Every tool of the toolbar has a picture; at the window's size every shown one is on the bar,
+// none behind the overflow arrow, as a picture with its caption as tooltip.
+inline void verifyToolbarFits(DesignerRun &run)
+{
+    QToolBar *bar = run.atb().toolBar(QStringLiteral("bnd_Strumenti"));
+    QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+    QTRY_VERIFY(bar->isVisible());
+    auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(!overflow || !overflow->isVisible());
+    int shown = 0;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString key = action->objectName();
+        // Hidden tools too, should a layout show them.
+        QVERIFY2(!action->icon().pixmap(bar->iconSize()).isNull(), qPrintable(key));
+        if (!action->isVisible())
+            continue;
+        ++shown;
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+        QVERIFY2(button && button->isVisible(), qPrintable(key));
+        QVERIFY2(bar->rect().contains(button->geometry()), qPrintable(key));
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QString caption = action->text();
+        QCOMPARE(action->toolTip(), caption.remove(QLatin1Char('&')));
+    }
+    QVERIFY(shown > 10);
 }

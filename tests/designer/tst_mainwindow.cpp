@@ -5,13 +5,17 @@
 #include "designer/frm_documento.h"
 #include "platform/ui/toolbarlayoutfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
 #include <numeric>
+
+#include <sys/stat.h>
 
 using namespace ElementProperties;
 
@@ -31,7 +35,12 @@ QString layoutFile()
     return ToolbarLayoutFile::location(App::path(), QStringLiteral("QUILLET2.TB"));
 }
 
+// Puts something at the layout file's place.
+using MakeFile = std::function<void(const QString &path)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MakeFile)
 
 class TestMainWindow : public QObject
 {
@@ -57,7 +66,11 @@ private slots:
     void webPagesAndHelp();
     void exitAnsweredNoKeepsRunning();
     void exitAnsweredYesSavesTheLayout();
-    void garbageLayoutGivesTheBuiltInOne();
+    void damagedLayoutAtStartGivesTheBuiltInOne_data();
+    void damagedLayoutAtStartGivesTheBuiltInOne();
+    void toolbarFitsAtTheOpeningSize();
+    void statusLineShowsToolDescriptions_data();
+    void statusLineShowsToolDescriptions();
 };
 
 void TestMainWindow::buildsEveryToolWithoutWarnings()
@@ -462,6 +475,7 @@ void TestMainWindow::exitAnsweredYesSavesTheLayout()
     run.click("mnu_BarraDegliStrumenti");
     QVERIFY(!run.atb().isChecked("mnu_BarraDegliStrumenti"));
     QVERIFY(!run.atb().isBandVisible("bnd_Strumenti"));
+    run.window->addToolBar(Qt::BottomToolBarArea, run.atb().toolBar("bnd_Strumenti"));
     run.click("mnu_Nuovo");
     run.ui.messageBox.answers.enqueue(6);
     QVERIFY(run.window->close());
@@ -470,24 +484,92 @@ void TestMainWindow::exitAnsweredYesSavesTheLayout()
     run.start();
     QVERIFY(!run.atb().isChecked("mnu_BarraDegliStrumenti"));
     QVERIFY(!run.atb().isBandVisible("bnd_Strumenti"));
+    QCOMPARE(run.window->toolBarArea(run.atb().toolBar("bnd_Strumenti")), Qt::BottomToolBarArea);
     QVERIFY(!run.document());
     // The toolbar switch brings it back.
     run.click("mnu_BarraDegliStrumenti");
     QVERIFY(run.atb().isBandVisible("bnd_Strumenti"));
 }
 
-void TestMainWindow::garbageLayoutGivesTheBuiltInOne()
+void TestMainWindow::damagedLayoutAtStartGivesTheBuiltInOne_data()
 {
+    QTest::addColumn<MakeFile>("make");
+    QTest::newRow("garbage") << MakeFile([](const QString &path) {
+        writeBytes(path, "questo non è un layout\n\x01\x02\x03");
+    });
+    // The old format's window state, one character changed: handed to Qt, it kept the program
+    // busy for minutes before its window showed.
+    QTest::newRow("old format, damaged window state") << MakeFile([](const QString &path) {
+        writeBytes(path, bytesOf(fixture("QUILLET2-v1-spin.TB")));
+    });
+    QTest::newRow("device") << MakeFile([](const QString &path) {
+        QVERIFY(QFile::link("/dev/zero", path));
+    });
+    QTest::newRow("fifo") << MakeFile([](const QString &path) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    });
+    QTest::newRow("folder") << MakeFile([](const QString &path) {
+        QVERIFY(QDir().mkdir(path));
+    });
+}
+
+void TestMainWindow::damagedLayoutAtStartGivesTheBuiltInOne()
+{
+    QFETCH(MakeFile, make);
     DesignerRun run;
-    QFile file(layoutFile());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("questo non è un layout\n\x01\x02\x03");
-    file.close();
+    make(layoutFile());
     run.start();
     QVERIFY(run.atb().isChecked("mnu_BarraDegliStrumenti"));
     QVERIFY(run.atb().isBandVisible("bnd_Strumenti"));
+    QCOMPARE(run.window->toolBarArea(run.atb().toolBar("bnd_Strumenti")), Qt::TopToolBarArea);
     QVERIFY(run.atb().isVisible("mnu_Grassetto"));
     QVERIFY(!run.atb().isVisible("mnu_Corsivo"));
+    QVERIFY(!run.atb().isEnabled("mnu_Salva"));
+}
+
+void TestMainWindow::toolbarFitsAtTheOpeningSize()
+{
+    DesignerRun run;
+    QCOMPARE(run.window->width(), 1024);
+    verifyToolbarFits(run);
+}
+
+void TestMainWindow::statusLineShowsToolDescriptions_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("menu"); // empty: the toolbar button
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Apri on the toolbar") << "mnu_Apri" << "" << "Apre un file esistente...";
+    QTest::newRow("Grassetto on the toolbar") << "mnu_Grassetto" << ""
+        << "Applica o elimina lo stile Grassetto dalla selezione...";
+    QTest::newRow("Pagina on the toolbar") << "mnu_Pagina" << ""
+        << "Visualizza le impostazioni attuali della pagina...";
+    QTest::newRow("Guida Orizzontale on the toolbar") << "mnu_InserisciGuidaOrizzontale" << "" << "";
+    QTest::newRow("Proprietà on the toolbar") << "mnu_Proprietà" << "" << "";
+    QTest::newRow("Esci in its menu") << "mnu_Esci" << "mnu_File"
+        << "Chiude l'applicazione e ritorna al sistema operativo...";
+    QTest::newRow("Chiudi in its menu") << "mnu_Chiudi" << "mnu_File" << "Chiude il file aperto...";
+    QTest::newRow("Testo in its menu") << "mnu_InserisciTesto" << "mnu_Inserisci" << "";
+    QTest::newRow("Informazioni su in its menu") << "mnu_InformazioniSu" << "mnu_Aiuto"
+        << "Visualizza informazioni sul Copyright e su Quillet 2...";
+    QTest::newRow("File menu title") << "mnu_File" << "menu bar" << "Menù File...";
+    QTest::newRow("Formato menu title") << "mnu_Formato" << "menu bar" << "";
+}
+
+void TestMainWindow::statusLineShowsToolDescriptions()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, menu);
+    QFETCH(QString, description);
+    DesignerRun run;
+    run.click("mnu_Nuovo");
+    run.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+    QVERIFY(statusLine(*run.window) && statusLine(*run.window)->isVisible());
+    // Every tool is usable, as with an element selected.
+    for (QAction *action : run.window->findChildren<QAction *>())
+        action->setEnabled(true);
+    QCOMPARE(statusWhileHovering(run, key, menu), description);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -64,6 +64,9 @@ class TestLabelsMainWindow : public QObject
 private slots:
     void startsAsStikka();
     void menusAndToolbar();
+    void toolbarFitsAtTheOpeningSize();
+    void statusLineShowsToolDescriptions_data();
+    void statusLineShowsToolDescriptions();
     void articleInserts_data();
     void articleInserts();
     void barCodeInsert();
@@ -122,6 +125,45 @@ void TestLabelsMainWindow::menusAndToolbar()
     // Shared tools keep the forms designer's words, its title included.
     QCOMPARE(atb.action("mnu_SommarioEIndice")->statusTip(),
              QString("Visualizza il sommario del file della guida di Quillet 2..."));
+}
+
+void TestLabelsMainWindow::toolbarFitsAtTheOpeningSize()
+{
+    LabelsRun run;
+    QCOMPARE(run.window->width(), 1024);
+    verifyToolbarFits(run);
+}
+
+void TestLabelsMainWindow::statusLineShowsToolDescriptions_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("menu"); // empty: the toolbar button
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Etichetta on the toolbar") << "mnu_Etichetta" << ""
+        << "Visualizza le impostazioni attuali dell'etichetta...";
+    QTest::newRow("Corsivo on the toolbar") << "mnu_Corsivo" << ""
+        << "Applica o elimina lo stile Corsivo dalla selezione...";
+    QTest::newRow("Campo on the toolbar") << "mnu_InserisciCampo" << "" << "";
+    QTest::newRow("Etichetta in its menu") << "mnu_Etichetta" << "mnu_Formato"
+        << "Visualizza le impostazioni attuali dell'etichetta...";
+    QTest::newRow("Proprietà in its menu") << "mnu_Proprietà" << "mnu_Formato" << "";
+    QTest::newRow("Sommario in its menu") << "mnu_SommarioEIndice" << "mnu_Aiuto"
+        << "Visualizza il sommario del file della guida di Quillet 2...";
+}
+
+void TestLabelsMainWindow::statusLineShowsToolDescriptions()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, menu);
+    QFETCH(QString, description);
+    LabelsRun run;
+    run.click("mnu_Nuovo");
+    run.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
+    QVERIFY(statusLine(*run.window) && statusLine(*run.window)->isVisible());
+    for (QAction *action : run.window->findChildren<QAction *>())
+        action->setEnabled(true);
+    QCOMPARE(statusWhileHovering(run, key, menu), description);
 }
 
 void TestLabelsMainWindow::articleInserts_data()

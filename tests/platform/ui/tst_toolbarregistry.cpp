@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,9 +34,11 @@ QList<ToolSpec> sampleTools()
     };
     add("mnu_File", "&File")->popupBand = "PopUp_File";
     add("mnu_Formato", "&Formato")->popupBand = "PopUp_Formato";
-    add("mnu_Nuovo", "&Nuovo", "Nuovo")->description = "Menù Nuovo...";
+    ToolSpec *newDocument = add("mnu_Nuovo", "&Nuovo", "Nuovo");
+    newDocument->description = "Menù Nuovo...";
+    newDocument->icon = "document-new";
+    add("mnu_Esci", "&Esci", "Esci")->icon = "nessuna-immagine";
     add("mnu_Stampa", "Stam&pa", "Stampa")->visible = false;
-    add("mnu_Esci", "&Esci", "Esci");
     add("mnu_InserisciCampo", "&Campo")->popupBand = "PopUp_Campo";
     add("mnu_DettagliCodice", "&Codice", "Dettagli - Codice");
     ToolSpec *bar = add("mnu_BarraDegliStrumenti", "Barra degli strumenti");
@@ -56,13 +60,16 @@ QList<BandSpec> sampleBands()
         {"bnd_Strumenti", "Strumenti", BandKind::ToolBar,
          {"mnu_Nuovo", "/mnu_Stampa", "/mnu_InserisciCampo", "/mnu_BarraDegliStrumenti",
           "/mnu_Grassetto", "/mnu_Proprietà"}},
+        {"bnd_Formato", "Formato", BandKind::ToolBar, {"mnu_Grassetto", "mnu_Esci"}},
     };
 }
 
+// Wide enough for both toolbars on one line.
 struct Fixture
 {
     std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
     ToolbarRegistry *registry = new ToolbarRegistry(window.get(), sampleTools(), sampleBands());
+    Fixture() { window->resize(800, 600); }
 };
 
 QToolButton *buttonFor(const ToolbarRegistry &registry, const QString &key)
@@ -76,7 +83,10 @@ void verifyBuiltInLayout(const ToolbarRegistry &registry, const QMainWindow &win
 {
     QVERIFY(registry.isBandVisible("bnd_Strumenti"));
     QVERIFY(registry.isBandVisible("mnu_Principale"));
-    QCOMPARE(window.toolBarArea(registry.toolBar("bnd_Strumenti")), Qt::TopToolBarArea);
+    for (const char *key : {"bnd_Strumenti", "bnd_Formato"}) {
+        QCOMPARE(window.toolBarArea(registry.toolBar(key)), Qt::TopToolBarArea);
+        QVERIFY(!window.toolBarBreak(registry.toolBar(key)));
+    }
     QVERIFY(registry.isChecked("mnu_BarraDegliStrumenti"));
     QVERIFY(!registry.isChecked("mnu_Grassetto"));
     QVERIFY(registry.isVisible("mnu_Nuovo"));
@@ -95,12 +105,43 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Docks the sample toolbars, in this order, at these places.
+struct Dock
+{
+    const char *key;
+    Qt::ToolBarArea area;
+    bool newLine = false;
+};
+
+// Where the toolbars are drawn once the window is laid out.
+QMap<QString, QRect> toolBarGeometries(const Fixture &f)
+{
+    f.window->layout()->activate();
+    QMap<QString, QRect> geometries;
+    for (const char *key : {"bnd_Strumenti", "bnd_Formato"})
+        geometries.insert(key, f.registry->toolBar(key)->geometry());
+    return geometries;
+}
+
+// A sound layout file with extra records of tools this window does not have, `size` bytes long.
+QByteArray paddedLayout(const QByteArray &sound, qsizetype size)
+{
+    QByteArray bytes = sound.chopped(4); // "end\n"
+    for (int i = 0; bytes.size() + 40 < size; ++i)
+        bytes += "tool\tmnu_Altro" + QByteArray::number(i) + "\t1\t0\n";
+    const QByteArray last = "tool\tmnu_Ultimo\t1\t0\n";
+    bytes += last.left(10) + QByteArray(size - bytes.size() - last.size() - 4, 'x') + last.mid(10);
+    return bytes + "end\n";
+}
+
 } // namespace
 
 using Click = std::function<void(Fixture &, const QString &key)>;
 using Damage = std::function<QByteArray(QByteArray)>;
+using Docks = QList<Dock>;
 Q_DECLARE_METATYPE(Click)
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(Docks)
 
 class TestToolbarRegistry : public QObject
 {
@@ -118,11 +159,14 @@ private slots:
     void bandVisibility();
     void faultyTableEntriesAreSkipped();
     void layoutRoundTrip();
+    void toolbarPlacesRoundTrip_data();
+    void toolbarPlacesRoundTrip();
     void damagedLayoutKeepsBuiltIn_data();
     void damagedLayoutKeepsBuiltIn();
     void layoutOfAnotherToolSetAppliesKnownNames();
     void saveFailureIsReported();
     void layoutFileFormat();
+    void layoutFileSizeLimit();
     void layoutFileLocation();
 };
 
@@ -288,6 +332,10 @@ void TestToolbarRegistry::bandStructure()
     QAction *newDocument = f.registry->action("mnu_Nuovo");
     QCOMPARE(newDocument->text(), QString("&Nuovo"));
     QCOMPARE(newDocument->statusTip(), QString("Menù Nuovo..."));
+    // Pictures come from the program's own set, at the menu's and the toolbar's size.
+    QCOMPARE(newDocument->icon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}}));
+    QVERIFY(f.registry->action("mnu_Esci")->icon().isNull());
+    QVERIFY(f.registry->action("mnu_Grassetto")->icon().isNull());
     QCOMPARE(f.registry->text("mnu_DettagliCodice"), QString("Dettagli - Codice"));
 }
 
@@ -376,6 +424,8 @@ void TestToolbarRegistry::layoutRoundTrip()
         f.registry->setVisible("mnu_Nuovo", false);
         f.registry->setVisible("mnu_Stampa", true);
         f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Strumenti"));
+        f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Formato"));
+        f.window->insertToolBarBreak(f.registry->toolBar("bnd_Formato"));
         QVERIFY(f.registry->saveLayout(path));
     }
     Fixture g;
@@ -383,8 +433,12 @@ void TestToolbarRegistry::layoutRoundTrip()
     QSignalSpy clicked(g.registry, &ToolbarRegistry::toolClicked);
     QVERIFY(g.registry->loadLayout(path));
     QVERIFY(!g.registry->isBandVisible("bnd_Strumenti"));
+    QVERIFY(g.registry->isBandVisible("bnd_Formato"));
     QVERIFY(g.registry->isBandVisible("mnu_Principale"));
     QCOMPARE(g.window->toolBarArea(g.registry->toolBar("bnd_Strumenti")), Qt::LeftToolBarArea);
+    QCOMPARE(g.window->toolBarArea(g.registry->toolBar("bnd_Formato")), Qt::LeftToolBarArea);
+    QVERIFY(!g.window->toolBarBreak(g.registry->toolBar("bnd_Strumenti")));
+    QVERIFY(g.window->toolBarBreak(g.registry->toolBar("bnd_Formato")));
     QVERIFY(!g.registry->isChecked("mnu_BarraDegliStrumenti"));
     QVERIFY(!g.registry->action("mnu_BarraDegliStrumenti")->isChecked());
     QVERIFY(g.registry->isChecked("mnu_Grassetto"));
@@ -396,6 +450,51 @@ void TestToolbarRegistry::layoutRoundTrip()
     g.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
     QVERIFY(!g.registry->toolBar("bnd_Strumenti")->isVisible());
+    QVERIFY(g.registry->toolBar("bnd_Formato")->isVisible());
+}
+
+void TestToolbarRegistry::toolbarPlacesRoundTrip_data()
+{
+    QTest::addColumn<Docks>("docks");
+    QTest::newRow("built-in") << Docks{};
+    QTest::newRow("swapped on one line") << Docks{{"bnd_Strumenti", Qt::TopToolBarArea}};
+    QTest::newRow("two lines at the top")
+        << Docks{{"bnd_Formato", Qt::TopToolBarArea, true}};
+    QTest::newRow("two lines at the bottom")
+        << Docks{{"bnd_Strumenti", Qt::BottomToolBarArea}, {"bnd_Formato", Qt::BottomToolBarArea, true}};
+    QTest::newRow("two lines on the right")
+        << Docks{{"bnd_Formato", Qt::RightToolBarArea}, {"bnd_Strumenti", Qt::RightToolBarArea, true}};
+    QTest::newRow("one above the other on the left")
+        << Docks{{"bnd_Formato", Qt::LeftToolBarArea}, {"bnd_Strumenti", Qt::LeftToolBarArea}};
+    QTest::newRow("left and bottom")
+        << Docks{{"bnd_Strumenti", Qt::LeftToolBarArea}, {"bnd_Formato", Qt::BottomToolBarArea}};
+}
+
+// The places the user gave the toolbars come back as they were drawn.
+void TestToolbarRegistry::toolbarPlacesRoundTrip()
+{
+    QFETCH(Docks, docks);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QUILLET2.TB");
+    QMap<QString, QRect> before;
+    {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        for (const Dock &dock : docks) {
+            QToolBar *bar = f.registry->toolBar(dock.key);
+            f.window->addToolBar(dock.area, bar);
+            if (dock.newLine)
+                f.window->insertToolBarBreak(bar);
+        }
+        before = toolBarGeometries(f);
+        QVERIFY(f.registry->saveLayout(path));
+    }
+    Fixture g;
+    QVERIFY(g.registry->loadLayout(path));
+    g.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
+    QCOMPARE(toolBarGeometries(g), before);
 }
 
 void TestToolbarRegistry::damagedLayoutKeepsBuiltIn_data()
@@ -412,26 +511,27 @@ void TestToolbarRegistry::damagedLayoutKeepsBuiltIn_data()
             bytes.append(char((i * 7919 + 13) % 256));
         return bytes;
     });
-    QTest::newRow("other header") << replace("LAYOUT 1", "LAYOUT 9");
+    QTest::newRow("other header") << replace("LAYOUT 2", "LAYOUT 9");
+    // The first format kept Qt's own saved window state, which is never read again.
+    QTest::newRow("first format") << Damage([](QByteArray bytes) {
+        return bytes.replace("LAYOUT 2\n", "LAYOUT 1\nwindow\tAAAA/wAAAAD9AAAAAA==\n");
+    });
     QTest::newRow("cut short") << Damage([](QByteArray bytes) { return bytes.chopped(5); });
     QTest::newRow("flag not 0 or 1") << replace("\tbnd_Strumenti\t0", "\tbnd_Strumenti\tno");
     QTest::newRow("missing field") << replace("\tmnu_Grassetto\t1\t1", "\tmnu_Grassetto\t1");
     QTest::newRow("unknown record") << replace("\nend\n", "\nbarra\tx\t1\nend\n");
     QTest::newRow("blank line") << replace("\nend\n", "\n\nend\n");
-    QTest::newRow("window state not base64") << Damage([](QByteArray bytes) {
-        const qsizetype at = bytes.indexOf("window\t") + 7;
-        return bytes.insert(at + 4, "#!");
-    });
-    QTest::newRow("window state of nothing") << Damage([](QByteArray bytes) {
-        const qsizetype from = bytes.indexOf("window\t") + 7;
-        const qsizetype to = bytes.indexOf('\n', from);
-        return bytes.replace(from, to - from, QByteArray("non una finestra").toBase64());
-    });
-    QTest::newRow("no window state") << Damage([](QByteArray bytes) {
-        const qsizetype from = bytes.indexOf("window\t");
-        return bytes.remove(from, bytes.indexOf('\n', from) + 1 - from);
-    });
     QTest::newRow("not utf-8") << replace("mnu_Propriet\xC3\xA0", "mnu_Propriet\xE0");
+    QTest::newRow("unknown area") << replace("\tleft\t", "\tmiddle\t");
+    QTest::newRow("area in capitals") << replace("\tleft\t", "\tLEFT\t");
+    QTest::newRow("line flag not 0 or 1") << replace("toolbar\tbnd_Formato\tleft\t1", "toolbar\tbnd_Formato\tleft\t2");
+    QTest::newRow("toolbar without its line") << replace("\tbnd_Formato\tleft\t1", "\tbnd_Formato\tleft");
+    QTest::newRow("toolbar twice") << replace("\nband\t", "\ntoolbar\tbnd_Strumenti\ttop\t0\nband\t");
+    QTest::newRow("tool twice") << replace("\nend\n", "\ntool\tmnu_Grassetto\t1\t0\nend\n");
+    QTest::newRow("band twice") << replace("\nend\n", "\nband\tbnd_Strumenti\t1\nend\n");
+    QTest::newRow("larger than a layout can be") << Damage([](QByteArray bytes) {
+        return paddedLayout(bytes, ToolbarLayoutFile::MaxFileSize + 1);
+    });
 }
 
 void TestToolbarRegistry::damagedLayoutKeepsBuiltIn()
@@ -446,6 +546,8 @@ void TestToolbarRegistry::damagedLayoutKeepsBuiltIn()
         f.registry->setChecked("mnu_Grassetto", true);
         f.registry->setVisible("mnu_Nuovo", false);
         f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Strumenti"));
+        f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Formato"));
+        f.window->insertToolBarBreak(f.registry->toolBar("bnd_Formato"));
         QVERIFY(f.registry->saveLayout(path));
     }
     const QByteArray sound = readAll(path);
@@ -496,12 +598,16 @@ void TestToolbarRegistry::layoutFileFormat()
     QTemporaryDir dir;
     const QString path = dir.filePath("layout.tb");
     ToolbarLayout layout;
-    layout.windowState = "AB";
+    layout.toolbars = {{"bnd_Strumenti", Qt::BottomToolBarArea, false},
+                       {"bnd_Formato", Qt::BottomToolBarArea, true},
+                       {"bnd_Altra", Qt::RightToolBarArea, false}};
     layout.bandVisible = {{"mnu_Principale", true}, {"bnd_Strumenti", false}};
     layout.tools = {{"mnu_Proprietà", {true, false}}, {"mnu_Grassetto", {false, true}}};
     QVERIFY(ToolbarLayoutFile::write(path, layout));
-    QCOMPARE(readAll(path), QByteArray("QUILLET TOOLBAR LAYOUT 1\n"
-                                       "window\tQUI=\n"
+    QCOMPARE(readAll(path), QByteArray("QUILLET TOOLBAR LAYOUT 2\n"
+                                       "toolbar\tbnd_Strumenti\tbottom\t0\n"
+                                       "toolbar\tbnd_Formato\tbottom\t1\n"
+                                       "toolbar\tbnd_Altra\tright\t0\n"
                                        "band\tbnd_Strumenti\t0\n"
                                        "band\tmnu_Principale\t1\n"
                                        "tool\tmnu_Grassetto\t0\t1\n"
@@ -517,6 +623,28 @@ void TestToolbarRegistry::layoutFileFormat()
     QVERIFY(!ToolbarLayoutFile::write(path, broken));
     QVERIFY(ToolbarLayoutFile::read(path, &read));
     QCOMPARE(read, layout);
+}
+
+void TestToolbarRegistry::layoutFileSizeLimit()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QUILLET2.TB");
+    Fixture f;
+    f.registry->setChecked("mnu_Grassetto", true);
+    QVERIFY(f.registry->saveLayout(path));
+    const QByteArray sound = readAll(path);
+
+    QVERIFY(writeAll(path, paddedLayout(sound, ToolbarLayoutFile::MaxFileSize)));
+    QCOMPARE(QFileInfo(path).size(), ToolbarLayoutFile::MaxFileSize);
+    Fixture g;
+    QVERIFY(g.registry->loadLayout(path));
+    QVERIFY(g.registry->isChecked("mnu_Grassetto"));
+
+    QVERIFY(writeAll(path, paddedLayout(sound, ToolbarLayoutFile::MaxFileSize + 1)));
+    QCOMPARE(QFileInfo(path).size(), ToolbarLayoutFile::MaxFileSize + 1);
+    Fixture h;
+    QVERIFY(!h.registry->loadLayout(path));
+    QVERIFY(!h.registry->isChecked("mnu_Grassetto"));
 }
 
 void TestToolbarRegistry::layoutFileLocation()
