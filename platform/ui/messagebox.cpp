@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -25,21 +26,27 @@ QMessageBox::Icon iconOf(int style)
 
 int QtMessageBoxService::show(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // On the heap: the window it belongs to may be deleted while the box waits (its owner
+    // goes away), and the box then goes with it, answering as Esc would.
+    QPointer<QMessageBox> box =
+        new QMessageBox(iconOf(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     const bool yesNo = (style & 0x0F) == MessageStyle::YesNo;
     if (yesNo) {
-        box.addButton(QMessageBox::Yes);
-        box.addButton(QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        box->addButton(QMessageBox::Yes);
+        box->addButton(QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
     } else {
-        box.addButton(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+        box->addButton(QMessageBox::Ok);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
     }
-    box.exec();
+    box->exec();
+    if (!box)
+        return yesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+    delete box.data();
     if (!yesNo)
         return MessageAnswer::Ok;
-    return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageAnswer::Yes
-                                                               : MessageAnswer::No;
+    return yes ? MessageAnswer::Yes : MessageAnswer::No;
 }

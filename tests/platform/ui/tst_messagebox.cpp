@@ -12,6 +12,8 @@ class TestMessageBox : public QObject
 private slots:
     void stylesAndAnswers_data();
     void stylesAndAnswers();
+    void ownerDeletedWhileTheBoxWaits_data();
+    void ownerDeletedWhileTheBoxWaits();
 };
 
 void TestMessageBox::stylesAndAnswers_data()
@@ -81,6 +83,37 @@ void TestMessageBox::stylesAndAnswers()
     QTEST(buttons, "buttons");
     QCOMPARE(text, QStringLiteral("Confermi l'operazione?"));
     QCOMPARE(title, QStringLiteral("Procedura Backup"));
+}
+
+void TestMessageBox::ownerDeletedWhileTheBoxWaits_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ok box") << 48 << 1;
+    QTest::newRow("yes/no box answers no") << 36 << 7;
+}
+
+// The box sits on the active window; whoever owns that window may delete it meanwhile.
+void TestMessageBox::ownerDeletedWhileTheBoxWaits()
+{
+    QFETCH(int, style);
+    QPointer<QWidget> owner = new QWidget;
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+    QWidget *boxParent = nullptr;
+    ModalAnswerer::answerNextModal([&](QWidget *modal) {
+        boxParent = modal->parentWidget();
+        delete owner.data();
+    });
+    const int missedBefore = ModalAnswerer::missed();
+
+    QtMessageBoxService service;
+    const int answer = service.show(QStringLiteral("Attenzione"), style, QStringLiteral("Prova"));
+
+    QCOMPARE(ModalAnswerer::missed(), missedBefore);
+    QVERIFY(!owner);
+    QVERIFY(boxParent);
+    QTEST(answer, "answer");
 }
 
 QTEST_MAIN(TestMessageBox)
