@@ -6,6 +6,7 @@
 #include "print_engine/frm_aboutbox.h"
 #include "print_engine/frm_documento.h"
 #include "print_engine/frm_stampa.h"
+#include "print_engine/librarywindows.h"
 #include "print_engine/printdatareset.h"
 #include "print_engine/propertybag.h"
 
@@ -113,10 +114,9 @@ QPEngine::QPEngine(QObject *parent)
     UserControl_InitProperties();
 }
 
+// Previews stay open: they are the library's (see LibraryWindows).
 QPEngine::~QPEngine()
 {
-    // The windows' code goes with the library that a host unloads after its last control.
-    qDeleteAll(m_previews);
     --liveInstances;
 }
 
@@ -177,40 +177,40 @@ EngineResult QPEngine::ShowAboutBox()
     });
 }
 
-// The print window runs the whole job, then says how it went until the user closes it.
+// The print window runs the whole job, then says how it went until the user closes it. The
+// host may delete the control meanwhile (the run yields to the event loop): from here on
+// nothing of the control is touched.
 EngineResult QPEngine::runPrintJob()
 {
+    const bool unattended = m_unattended;
     const auto printer = m_pdfOutput.isEmpty()
                              ? std::make_unique<PrinterPageSink>(
                                  std::make_unique<PrintQueueOutput>(m_WindowTitle))
                              : std::make_unique<PrinterPageSink>(m_pdfOutput);
     frm_Stampa window(*printer);
     const EngineResult result = window.InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, m_Copies);
-    if (window.hasReport() && !m_unattended)
+    if (window.hasReport() && !unattended)
         window.exec();
     return result;
 }
 
 // The preview is modeless: Start returns at once and the window lives until the user closes
-// it. Earlier previews stay open beside the new one.
+// it, whatever becomes of the control. Earlier previews stay open beside the new one.
 EngineResult QPEngine::openPreview()
 {
-    m_previews.removeAll(nullptr);
-    auto *preview = new frm_Documento;
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    m_previews.append(preview);
+    auto preview = std::make_unique<frm_Documento>();
     const EngineResult result = preview->InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, 1);
-    if (!preview->canShow()) {
-        delete preview;
+    if (!preview->canShow())
         return result;
-    }
-    preview->show();
+    m_lastPreview = preview.get();
+    LibraryWindows::keep(preview.get());
+    preview.release()->show();
     return result;
 }
 
 frm_Documento *QPEngine::previewWindow() const
 {
-    return m_previews.isEmpty() ? nullptr : m_previews.last().data();
+    return m_lastPreview.data();
 }
 
 // Modal: returns when the user closes the box.

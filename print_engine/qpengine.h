@@ -2,7 +2,6 @@
 
 #include "print_engine/engineresult.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -119,5 +118,5 @@ private:
 
     QString m_pdfOutput;
     bool m_unattended = false;
-    QList<QPointer<frm_Documento>> m_previews; // open previews, the latest last
+    QPointer<frm_Documento> m_lastPreview;
 };

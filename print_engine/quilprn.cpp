@@ -1,5 +1,6 @@
 #include "print_engine/quilprn.h"
 
+#include "print_engine/librarywindows.h"
 #include "print_engine/qpengine.h"
 #include "platform/ui/italiandesktop.h"
 
@@ -17,7 +18,8 @@ QPEngine *QuilprnCreateEngine(QObject *parent)
 
 int QuilprnLiveInstances()
 {
-    return QPEngine::liveInstanceCount();
+    // An open preview runs the library's code as much as a control does.
+    return QPEngine::liveInstanceCount() + LibraryWindows::openCount();
 }
 
 }

@@ -17,7 +17,8 @@ extern "C" {
 // A new control with its default properties; the host owns it (or its parent does).
 QUILPRN_EXPORT QPEngine *QuilprnCreateEngine(QObject *parent);
 
-// Controls alive in this process: the library may be unloaded when none is.
+// Controls alive in this process and windows of the library still open (previews outlive
+// their control): the library may be unloaded when there are none.
 QUILPRN_EXPORT int QuilprnLiveInstances();
 
 }
