@@ -131,10 +131,11 @@ void TestRoutines::hugePagesAndDevicesAreNeverRead()
     QFile huge(help.filePath(QStringLiteral("72.html")));
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(120 * 1024 * 1024));
     huge.close();
-    // A page whose picture and link lead to a device that never ends.
+    // A page whose pictures and link lead to a device that never ends.
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), help.filePath(QStringLiteral("zero.png"))));
     QFile page(help.filePath(QStringLiteral("1.html")));
     QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<html><body><p>Nessun modulo aperto.</p><img src=\"/dev/zero\">"
+    page.write("<html><body><p>Nessun modulo aperto.</p><img src=\"/dev/zero\"><img src=\"zero.png\">"
                "<a href=\"file:///dev/zero\">zero</a></body></html>");
     page.close();
 
@@ -146,6 +147,7 @@ void TestRoutines::hugePagesAndDevicesAreNeverRead()
 
     Common::ShowHelpTopic(1);
     QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("Nessun modulo aperto.")));
+    ui.help.browser()->grab(); // draws the page, pictures included
     ui.help.browser()->setSource(QUrl(QStringLiteral("file:///dev/zero")));
     QCOMPARE(ui.messages.calls.size(), 1);
 }
