@@ -121,6 +121,19 @@ void PropertyDialog::setTabChain(QList<QWidget *> controls)
     controls << cmd_Comando[0] << cmd_Comando[1];
     for (int i = 1; i < controls.size(); ++i)
         setTabOrder(controls[i - 1], controls[i]);
+    m_tabChain = controls;
+}
+
+void PropertyDialog::focusFirstControl()
+{
+    // Qt would start at the first control created, which is OK: the buttons come before the
+    // dialog's own boxes.
+    for (QWidget *control : std::as_const(m_tabChain)) {
+        if (control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PropertyDialog::showEvent(QShowEvent *event)
@@ -129,6 +142,7 @@ void PropertyDialog::showEvent(QShowEvent *event)
     if (!m_highlighting) {
         Common::installFieldHighlight(this);
         m_highlighting = true;
+        focusFirstControl();
     }
     QDialog::showEvent(event);
 }

@@ -56,12 +56,16 @@ public:
 
 protected:
     QGridLayout *body() const { return m_body; }
-    // Tab order: the controls as given, then OK and Annulla.
+    // Tab order: the controls as given, then OK and Annulla. The dialog opens with the focus on
+    // the first of them that is shown and enabled.
     void setTabChain(QList<QWidget *> controls);
     void showEvent(QShowEvent *event) override;
 
 private:
+    void focusFirstControl();
+
     QGridLayout *m_body;
+    QList<QWidget *> m_tabChain;
     OkHandler m_ok;
     bool m_highlighting = false;
 };

@@ -119,6 +119,40 @@ inline void retype(ValueBox *box, const QString &text)
     QTest::keyClicks(box->editor(), text);
 }
 
+// What Tab reaches in a dialog, in order, from a control round to it again: the shown
+// controls that take the focus by Tab; disabled ones keep their place for when they are enabled.
+inline QList<QWidget *> tabOrder(QWidget *from)
+{
+    QList<QWidget *> order;
+    QWidget *dialog = from->window();
+    QWidget *w = from;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog))
+            order << w;
+        w = w->nextInFocusChain();
+    } while (w != from);
+    return order;
+}
+
+// Where each control that Tab reaches from the first expected one stands in the expected order
+// (-1: not expected); a dialog that tabs as expected gives 0, 1, 2, ...
+inline QList<int> tabPlaces(const QList<QWidget *> &expected)
+{
+    QList<int> places;
+    for (QWidget *w : tabOrder(expected.first()))
+        places << int(expected.indexOf(w));
+    return places;
+}
+
+// 0, 1, ..., count - 1: the places of a dialog that tabs as expected.
+inline QList<int> inOrder(qsizetype count)
+{
+    QList<int> places;
+    for (int i = 0; i < count; ++i)
+        places << i;
+    return places;
+}
+
 // A file of the including test's data folder.
 inline QString fixture(const QString &name) { return QStringLiteral(QUIL_TEST_DATA "/") + name; }
 

@@ -1,3 +1,5 @@
+#include "designertestsupport.h"
+
 #include "designer/elementproperties.h"
 #include "designer/frm_infosulfile.h"
 #include "designer/frm_linea.h"
@@ -113,6 +115,8 @@ private slots:
     void badNumbersKeepTheDialogOpen();
     void documentRefusalKeepsTheDialogOpen();
     void inputFieldsAreHighlightedWhileFocused();
+    void focusStartsAtTheFirstBoxAndTabsInOrder_data();
+    void focusStartsAtTheFirstBoxAndTabsInOrder();
 
 private:
     FakeUiServices ui;
@@ -516,6 +520,67 @@ void TestPropertyDialogs::inputFieldsAreHighlightedWhileFocused()
     auto *caption = qobject_cast<QPlainTextEdit *>(dialog.txt_Campo[2]->editor());
     caption->setFocus();
     QCOMPARE(caption->textCursor().selectedText(), QStringLiteral("Totale"));
+}
+
+void TestPropertyDialogs::focusStartsAtTheFirstBoxAndTabsInOrder_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("free text") << "Testo" << "txtLabel";
+    QTest::newRow("data field, caption disabled") << "Testo" << "dbLabel";
+    QTest::newRow("horizontal guide, Orizzontale disabled") << "Linea" << "hGuide";
+    QTest::newRow("vertical guide") << "Linea" << "vGuide";
+    QTest::newRow("file information") << "Informazioni sul File" << "";
+    QTest::newRow("page") << "Pagina" << "";
+}
+
+// The boxes in the order the dialog lays them out, then OK and Annulla; the focus opens on the
+// first one the user can type in.
+void TestPropertyDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, kind);
+    const auto editors = [](const auto &boxes) {
+        QList<QWidget *> list;
+        for (ValueBox *box : boxes)
+            list << box->editor();
+        return list;
+    };
+
+    std::unique_ptr<PropertyDialog> shown;
+    QList<QWidget *> order;
+    QWidget *first = nullptr;
+    if (dialog == QLatin1String("Testo")) {
+        target.edited = textElement(kind, QStringLiteral("Dati personali - Contatti"));
+        auto text = std::make_unique<frm_Testo>();
+        text->InitForm(target, editedText);
+        order = {text->txt_Campo[0]->editor(), text->txt_Campo[1]->editor(), text->chk_Campo[0],
+                 text->chk_Campo[2], text->txt_Campo[2]->editor(), text->lst_Campo,
+                 text->chk_Campo[3]};
+        first = text->txt_Campo[0]->editor();
+        shown = std::move(text);
+    } else if (dialog == QLatin1String("Linea")) {
+        target.edited = guide(kind, 30, 80);
+        auto line = std::make_unique<frm_Linea>();
+        line->InitForm(target, {ElementArray::HGuide, 1});
+        order = editors(line->txt_Campo);
+        first = line->txt_Campo[kind == QLatin1String("hGuide") ? 1 : 0]->editor();
+        shown = std::move(line);
+    } else {
+        auto boxes = dialog == QLatin1String("Pagina") ? std::unique_ptr<BoxDialog>(new frm_Pagina)
+                                                       : std::unique_ptr<BoxDialog>(new frm_InfoSulFile);
+        boxes->InitForm(target, {210, 297, 10, 15});
+        order = editors(boxes->txt_Campo);
+        first = boxes->txt_Campo[0]->editor();
+        shown = std::move(boxes);
+    }
+    order << shown->cmd_Comando[0] << shown->cmd_Comando[1];
+
+    shown->show();
+    QCOMPARE(shown->focusWidget(), first);
+    QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(tabPlaces(order), inOrder(order.size()));
 }
 
 QTEST_MAIN(TestPropertyDialogs)

@@ -79,6 +79,8 @@ private slots:
     void textDialogKeepsTheKeyAndAppliesTheFont();
     void fontSizeOffTheListSurvivesOk();
     void windowFollowsTheLabel();
+    void focusStartsAtTheFirstBoxAndTabsInOrder_data();
+    void focusStartsAtTheFirstBoxAndTabsInOrder();
 
 private:
     std::unique_ptr<LabelsRun> run;
@@ -319,6 +321,55 @@ void TestLabelDialogs::windowFollowsTheLabel()
     QCOMPARE(window->pic_Ombra()->pos(), QPoint(17 - 100, 16));
     window->resize(500, 350);
     QCOMPARE(window->pic_Foglio()->pos(), scrolled);
+}
+
+void TestLabelDialogs::focusStartsAtTheFirstBoxAndTabsInOrder_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("text") << "Testo";
+    QTest::newRow("label") << "Etichetta";
+    QTest::newRow("page") << "Pagina";
+    QTest::newRow("barcode") << "BarCode";
+}
+
+// The font frame first in the text dialog, the boxes in their order in the others; OK and
+// Annulla last.
+void TestLabelDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
+{
+    QFETCH(QString, dialog);
+    RecordingTarget target;
+    target.edited.tag = dialog == u"Testo"_s ? u"txtLabel"_s : u"dbBarCode"_s;
+    target.edited.fontName = u"Arial"_s;
+    std::unique_ptr<PropertyDialog> shown;
+    QList<QWidget *> order;
+    if (dialog == u"Testo"_s) {
+        auto text = std::make_unique<frm_Testo>(nullptr, LabelDialogs::text());
+        text->InitForm(target, ElementRef{ElementArray::Campo, 1});
+        order = {text->cmb_Campo[0], text->cmb_Campo[1], text->txt_Campo[0]->editor(),
+                 text->txt_Campo[1]->editor(), text->chk_Campo[0], text->chk_Campo[1],
+                 text->chk_Campo[2], text->txt_Campo[2]->editor(), text->lst_Campo,
+                 text->chk_Campo[3]};
+        shown = std::move(text);
+    } else {
+        std::unique_ptr<BoxDialog> boxes;
+        if (dialog == u"BarCode"_s) {
+            auto barCode = std::make_unique<frm_BarCode>();
+            barCode->InitForm(target, ElementRef{ElementArray::BarCode, 1});
+            boxes = std::move(barCode);
+        } else {
+            boxes = dialog == u"Etichetta"_s ? std::make_unique<frm_Etichetta>()
+                                             : std::make_unique<frm_Pagina>(nullptr, LabelDialogs::page());
+            boxes->InitForm(target, {58, 78, 0, 0});
+        }
+        for (ValueBox *box : boxes->txt_Campo)
+            order << box->editor();
+        shown = std::move(boxes);
+    }
+    order << shown->cmd_Comando[0] << shown->cmd_Comando[1];
+
+    shown->show();
+    QCOMPARE(shown->focusWidget(), order.first());
+    QCOMPARE(tabPlaces(order), inOrder(order.size()));
 }
 
 QTEST_MAIN(TestLabelDialogs)
