@@ -113,7 +113,7 @@ QString PropertyDialog::valueText(const QVariant &value)
 {
     if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
         return value.toString();
-    return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return RuntimeNumber::singleText(value.toFloat());
 }
 
 void PropertyDialog::setTabChain(QList<QWidget *> controls)

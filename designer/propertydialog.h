@@ -51,7 +51,8 @@ public:
 
     // A caption without its access-key marker: "O&rizzontale" is "Orizzontale".
     static QString plainCaption(const QString &caption);
-    // A value as the runtime shows it: whole numbers as digits, fractions with a decimal comma.
+    // A value as the runtime shows it in a box: whole numbers as digits, element positions and
+    // sizes as Singles (7 significant digits, a decimal comma).
     static QString valueText(const QVariant &value);
 
 protected:

@@ -12,8 +12,6 @@ namespace {
 const QString mm = QStringLiteral("mm.");
 const QString pieces = QStringLiteral("pz.");
 
-// A label times 56.7 must stay a 16-bit number of twips: 578 mm would be 32772.6.
-constexpr NumberRule LabelSide{1, 577};
 constexpr NumberRule Size{0, 32767};
 constexpr NumberRule Whole{};
 

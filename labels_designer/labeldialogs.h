@@ -24,6 +24,10 @@ class frm_Etichetta : public frm_Pagina
     Q_OBJECT
 
 public:
+    // The label's width and height in whole millimetres: times 56.7 they must stay a 16-bit
+    // number of twips (578 mm would be 32772.6).
+    static constexpr NumberRule LabelSide{1, 577};
+
     static const PageDialogVariant &variant();
 
     explicit frm_Etichetta(QWidget *parent = nullptr);

@@ -3,13 +3,25 @@
 #include "labeldialogs.h"
 #include "labeldocument.h"
 
+#include "designer/units.h"
+#include "platform/text/runtimenumber.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The label dialog shows twips as millimetres through 56.6, not 56.7, keeping the integer part:
-// a new label of 3315 x 4455 twips shows 58 x 78.
-int labelMillimetres(int twips) { return int(std::trunc(twips / 56.6)); }
+// The label dialog shows only sizes its own OK takes back. A size that whole millimetres make
+// shows as those millimetres, as typed; any other (a new label, a file's) through 56.6, not
+// 56.7, keeping the integer part: a new label of 3315 x 4455 twips shows 58 x 78. Through 56.6
+// alone 577 mm (32716 twips) would read 578 and 2 mm (113 twips) 1.
+int labelMillimetres(int twips)
+{
+    const auto rounded = RuntimeNumber::roundToInteger(twips / Units::TwipsPerMm);
+    const bool exact = rounded && RuntimeNumber::roundToInteger(*rounded * Units::TwipsPerMm) == twips;
+    const int millimetres = exact ? *rounded : int(std::trunc(twips / 56.6));
+    return std::clamp(millimetres, frm_Etichetta::LabelSide.minimum, frm_Etichetta::LabelSide.maximum);
+}
 
 } // namespace
 

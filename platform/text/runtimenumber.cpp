@@ -11,9 +11,14 @@ namespace {
 QString significant(double value, int digits)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    QString text = QString::fromLatin1(buffer);
-    text.replace(u'.', u',');
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value == 0 ? 0.0 : value);
+    return QString::fromLatin1(buffer).replace(u'.', u',');
+}
+
+// Line printing drops the zero before the decimal separator.
+QString printed(double value, int digits)
+{
+    QString text = significant(value, digits);
     if (text.startsWith(QLatin1String("0,")))
         text.remove(0, 1);
     else if (text.startsWith(QLatin1String("-0,")))
@@ -41,8 +46,9 @@ std::optional<T> roundTo(double value)
 
 namespace RuntimeNumber {
 
-QString printSingle(float value) { return padded(significant(value == 0 ? 0.0 : double(value), 7)); }
-QString printDouble(double value) { return padded(significant(value == 0 ? 0.0 : value, 15)); }
+QString printSingle(float value) { return padded(printed(value, 7)); }
+QString printDouble(double value) { return padded(printed(value, 15)); }
+QString singleText(float value) { return significant(value, 7); }
 QString printLong(qint64 value) { return padded(QString::number(value)); }
 QString printBool(bool value) { return value ? QStringLiteral(" 1 ") : QStringLiteral(" 0 "); }
 

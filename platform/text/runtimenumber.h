@@ -14,6 +14,9 @@ QString printSingle(float value);   // 7 significant digits
 QString printDouble(double value);  // 15 significant digits
 QString printLong(qint64 value);    // every digit
 QString printBool(bool value);      // " 1 " or " 0 "
+// A Single turned into text, as a text box shows it: 7 significant digits, "," as the decimal
+// separator, no blanks, a zero before the separator (0.3 is "0,3").
+QString singleText(float value);
 
 // Text to number: blanks trimmed, "," or "." as the decimal separator, an optional exponent.
 // Integer conversions round halves to the even neighbour. Empty or non-numeric text and

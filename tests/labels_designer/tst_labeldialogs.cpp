@@ -71,6 +71,10 @@ private slots:
     void cleanup() { run.reset(); }
 
     void labelDialogShowsWhatItSets();
+    void labelDialogShowsOnlySizesItTakes_data();
+    void labelDialogShowsOnlySizesItTakes();
+    void barCodeSizesShowAsSingles_data();
+    void barCodeSizesShowAsSingles();
     void pageDialogSetsCountsAndMargins();
     void wrongValuesKeepTheDialogOpen_data();
     void wrongValuesKeepTheDialogOpen();
@@ -125,6 +129,69 @@ void TestLabelDialogs::labelDialogShowsWhatItSets()
         shown = boxTexts(dialog.txt_Campo);
     }));
     QCOMPARE(shown, QStringList({"70", "78", "3", "2"}));
+}
+
+void TestLabelDialogs::labelDialogShowsOnlySizesItTakes_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("twipsAfterOk"); // OK without changes
+    QTest::newRow("new label's width") << 3315 << "58" << 3289;
+    QTest::newRow("new label's height") << 4455 << "78" << 4423;
+    QTest::newRow("70 mm") << 3969 << "70" << 3969;
+    QTest::newRow("2 mm, 1 through 56.6") << 113 << "2" << 113;
+    QTest::newRow("570 mm, 571 through 56.6") << 32319 << "570" << 32319;
+    QTest::newRow("577 mm, 578 through 56.6") << 32716 << "577" << 32716;
+    QTest::newRow("largest a file holds") << 32767 << "577" << 32716;
+    QTest::newRow("under a millimetre") << 56 << "1" << 57;
+    QTest::newRow("one twip") << 1 << "1" << 57;
+}
+
+// Whatever the label's size, the dialog shows what its own OK takes, and a size it set shows as
+// it was typed.
+void TestLabelDialogs::labelDialogShowsOnlySizesItTakes()
+{
+    QFETCH(int, twips);
+    QFETCH(QString, shown);
+    QFETCH(int, twipsAfterOk);
+    QVERIFY(run->label().SetModProperties(u"LabelSize"_s, {twips, twips, 0, 0}).ok);
+    QStringList texts;
+    QVERIFY(run->answer<frm_Etichetta>(u"mnu_Etichetta"_s, [&](frm_Etichetta &dialog) {
+        texts = boxTexts(dialog.txt_Campo);
+        dialog.cmd_Comando[0]->click();
+    }));
+    QCOMPARE(texts.mid(0, 2), QStringList({shown, shown}));
+    QVERIFY(run->ui.messageBox.calls.isEmpty());
+    QCOMPARE(run->label().sheetWidthTwips(), twipsAfterOk);
+    QCOMPARE(run->label().sheetHeightTwips(), twipsAfterOk);
+}
+
+void TestLabelDialogs::barCodeSizesShowAsSingles_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("new barcode's width, 1095 twips") << 1095 / 56.7 << "19,31217";
+    QTest::newRow("new barcode's height, 675 twips") << 675 / 56.7 << "11,90476";
+    QTest::newRow("whole millimetres") << 40.0 << "40";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative") << -9.0 << "-9";
+    QTest::newRow("under a millimetre") << 0.3 << "0,3";
+    QTest::newRow("eight digits") << 123.456789 << "123,4568";
+}
+
+void TestLabelDialogs::barCodeSizesShowAsSingles()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    RecordingTarget target;
+    target.edited.tag = u"dbBarCode"_s;
+    target.edited.width = value;
+    target.edited.height = value;
+    target.edited.left = value;
+    target.edited.top = value;
+    frm_BarCode dialog;
+    dialog.InitForm(target, ElementRef{ElementArray::BarCode, 1});
+    QCOMPARE(boxTexts(dialog.txt_Campo), QStringList({shown, shown, shown, shown}));
 }
 
 void TestLabelDialogs::pageDialogSetsCountsAndMargins()

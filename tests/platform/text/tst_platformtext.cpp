@@ -79,6 +79,10 @@ void TestPlatformText::printNumbers_data()
     QTest::newRow("guide thickness") << RuntimeNumber::printSingle(0.3f) << " ,3 ";
     QTest::newRow("negative fraction") << RuntimeNumber::printSingle(-0.3f) << "-,3 ";
     QTest::newRow("font size") << RuntimeNumber::printSingle(8.25f) << " 8,25 ";
+    QTest::newRow("as text, fraction") << RuntimeNumber::singleText(0.3f) << "0,3";
+    QTest::newRow("as text, negative fraction") << RuntimeNumber::singleText(-0.3f) << "-0,3";
+    QTest::newRow("as text, seven digits") << RuntimeNumber::singleText(float(1095 / 56.7)) << "19,31217";
+    QTest::newRow("as text, whole") << RuntimeNumber::singleText(-9.f) << "-9";
     QTest::newRow("zero") << RuntimeNumber::printSingle(0.f) << " 0 ";
     QTest::newRow("negative zero") << RuntimeNumber::printSingle(-0.f) << " 0 ";
     QTest::newRow("true") << RuntimeNumber::printBool(true) << " 1 ";
