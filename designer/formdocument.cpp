@@ -2,6 +2,7 @@
 
 #include "captionmeasure.h"
 #include "elementproperties.h"
+#include "sheetgeometry.h"
 #include "units.h"
 
 #include "platform/ui/runtimecolor.h"
@@ -172,6 +173,16 @@ EditResult FormDocument::SetObjProperties(int iOperation, const QVariantList &vV
     EditResult result = apply(element, *array, vValue);
     if (!result.ok)
         return result;
+    // Wholly off the sheet no click could reach the element again. One that a file put there
+    // keeps its place.
+    const QSize sheet(m_sheetWidthTwips, m_sheetHeightTwips);
+    if (iOperation != Create && !SheetGeometry::liesOnSheet(element, sheet)
+        && SheetGeometry::liesOnSheet(elements.at(index), sheet))
+        return EditResult::refused(
+            QStringLiteral("L'elemento si troverebbe tutto fuori dal foglio (%1 x %2 mm): inserire "
+                           "una posizione e una dimensione che ne lascino almeno una parte sul foglio.")
+                .arg(int(twipsToMm(m_sheetWidthTwips)))
+                .arg(int(twipsToMm(m_sheetHeightTwips))));
     elements.put(index, element);
     const ElementRef ref{*array, index};
     // A new element has no place yet: looking for it would make reading a large file quadratic.

@@ -2,6 +2,7 @@
 
 #include "captionmeasure.h"
 #include "formdocument.h"
+#include "sheetgeometry.h"
 #include "units.h"
 
 #include "platform/ui/runtimecolor.h"
@@ -24,9 +25,7 @@ SheetView::SheetView(FormDocument &document, QWidget *parent)
 
 QRectF SheetView::elementRect(const Element &element) const
 {
-    return QRectF(Units::mmToPixels(element.left), Units::mmToPixels(element.top),
-                  std::max(1.0, Units::mmToPixels(element.width)),
-                  std::max(1.0, Units::mmToPixels(element.height)));
+    return SheetGeometry::elementRect(element);
 }
 
 std::optional<ElementRef> SheetView::elementAt(QPointF point) const

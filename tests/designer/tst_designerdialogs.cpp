@@ -36,6 +36,8 @@ private slots:
     void savedFormHoldsTheDialogValues();
     void badPageValuesChangeNothing_data();
     void badPageValuesChangeNothing();
+    void elementsOffTheSheetAreRefused_data();
+    void elementsOffTheSheetAreRefused();
 
 private:
     void select(ElementRef ref) { document().setSourceID(ref); }
@@ -236,6 +238,42 @@ void TestDesignerDialogs::badPageValuesChangeNothing()
     QCOMPARE(document().sheetHeightTwips(), 16845);
     QCOMPARE(document().MarginTop, 0);
     QCOMPARE(document().MarginLeft, 0);
+}
+
+void TestDesignerDialogs::elementsOffTheSheetAreRefused_data()
+{
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<int>("array");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("text at Left 500") << "mnu_InserisciTesto" << int(ElementArray::Campo) << 0 << "500";
+    QTest::newRow("horizontal guide at 999 mm")
+        << "mnu_InserisciGuidaOrizzontale" << int(ElementArray::HGuide) << 1 << "999";
+}
+
+// The dialog says why, stays open and the element stays where it can be clicked.
+void TestDesignerDialogs::elementsOffTheSheetAreRefused()
+{
+    QFETCH(QString, insert);
+    QFETCH(int, array);
+    QFETCH(int, box);
+    QFETCH(QString, value);
+    run->click(insert);
+    const ElementRef ref{ElementArray(array), 1};
+    select(ref);
+    const QVariantList before = snapshot(document().element(ref));
+    bool stayedOpen = false;
+    QVERIFY(run->answer<PropertyDialog>("mnu_Proprietà", [&](PropertyDialog &dialog) {
+        auto *text = qobject_cast<frm_Testo *>(&dialog);
+        retype(text ? text->txt_Campo[box] : static_cast<BoxDialog &>(dialog).txt_Campo[box], value);
+        dialog.cmd_Comando[0]->click();
+        stayedOpen = dialog.isVisible();
+    }));
+    QVERIFY(stayedOpen);
+    QCOMPARE(run->ui.messageBox.calls.size(), 1);
+    QVERIFY2(run->ui.messageBox.calls[0].text.contains("fuori dal foglio"),
+             qPrintable(run->ui.messageBox.calls[0].text));
+    QCOMPARE(snapshot(document().element(ref)), before);
 }
 
 QTEST_MAIN(TestDesignerDialogs)

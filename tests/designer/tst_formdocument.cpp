@@ -57,6 +57,9 @@ private slots:
     void refusedListsCreateNothing();
     void refusedChangesChangeNothing_data();
     void refusedChangesChangeNothing();
+    void changesKeepElementsOnTheSheet_data();
+    void changesKeepElementsOnTheSheet();
+    void elementsOffTheSheetFromAFileStay();
     void positionsRoundHalvesToEven_data();
     void positionsRoundHalvesToEven();
     void newElementStaysHiddenWithoutVisible();
@@ -241,6 +244,71 @@ void TestFormDocument::refusedChangesChangeNothing()
     QCOMPARE(document.element(ref).caption, QString("Campo Libero"));
     QCOMPARE(document.element(ref).top, 0.0);
     QCOMPARE(document.lbl_Campo().at(0).caption, QString("Campo di testo"));
+}
+
+void TestFormDocument::changesKeepElementsOnTheSheet_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    // The A4 sheet is 794 x 1123 pixels: 210,05 x 297,09 mm.
+    QTest::newRow("text at Left 500") << "txtLabel" << int(Left) << 500 << false;
+    QTest::newRow("text at Left 210, its edge on the sheet") << "txtLabel" << int(Left) << 210 << true;
+    QTest::newRow("text at Top 297") << "txtLabel" << int(Top) << 297 << true;
+    QTest::newRow("text at Top 298") << "txtLabel" << int(Top) << 298 << false;
+    QTest::newRow("text partly left of the sheet") << "txtLabel" << int(Left) << -5 << true;
+    QTest::newRow("text wholly left of the sheet") << "txtLabel" << int(Left) << -200 << false;
+    QTest::newRow("text wholly above the sheet") << "txtLabel" << int(Top) << -30 << false;
+    QTest::newRow("horizontal guide at 999 mm") << "hGuide" << int(Top) << 999 << false;
+    QTest::newRow("horizontal guide at 297 mm") << "hGuide" << int(Top) << 297 << true;
+    QTest::newRow("vertical guide at 500 mm") << "vGuide" << int(Left) << 500 << false;
+    QTest::newRow("vertical guide at -1 mm") << "vGuide" << int(Left) << -1 << false;
+    QTest::newRow("vertical guide at 0 mm") << "vGuide" << int(Left) << 0 << true;
+}
+
+// A change that would leave no part of the element on the sheet, where no click could reach it
+// again, is refused with its reason and changes nothing.
+void TestFormDocument::changesKeepElementsOnTheSheet()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, slot);
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    FormDocument document;
+    const QVariantList insert = tag == "hGuide"   ? InsertLists::horizontalGuide()
+                                : tag == "vGuide" ? InsertLists::verticalGuide()
+                                                  : InsertLists::freeText("Inserisci Testo");
+    const ElementRef ref = document.SetObjProperties(3, insert).element;
+    const Element before = document.element(ref);
+
+    QVariantList list = changeOf(ref, tag, slot, value);
+    if (tag == "txtLabel")
+        list[Caption] = "Nuovo";
+    const EditResult result = document.SetObjProperties(2, list);
+    QCOMPARE(result.ok, taken);
+    if (taken)
+        return;
+    QCOMPARE(result.message,
+             QString("L'elemento si troverebbe tutto fuori dal foglio (210 x 297 mm): inserire una "
+                     "posizione e una dimensione che ne lascino almeno una parte sul foglio."));
+    QCOMPARE(document.element(ref).left, before.left);
+    QCOMPARE(document.element(ref).top, before.top);
+    QCOMPARE(document.element(ref).caption, before.caption);
+}
+
+void TestFormDocument::elementsOffTheSheetFromAFileStay()
+{
+    FormDocument document;
+    QVariantList read = InsertLists::freeText("Inserisci Testo");
+    read[Left] = 500;
+    const EditResult created = document.SetObjProperties(3, read);
+    QVERIFY(created.ok);
+    QCOMPARE(document.element(created.element).left, 500.0);
+    // Changed where it lies, it stays there.
+    QVERIFY(document.SetObjProperties(2, changeOf(created.element, "txtLabel", FontBold, true)).ok);
+    QVERIFY(document.element(created.element).fontBold);
+    QCOMPARE(document.element(created.element).left, 500.0);
 }
 
 void TestFormDocument::positionsRoundHalvesToEven_data()

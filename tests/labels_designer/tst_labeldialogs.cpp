@@ -80,6 +80,7 @@ private slots:
     void wrongValuesKeepTheDialogOpen();
     void barCodeDialogSendsItsGeometry();
     void barCodeDialogResizesTheBarCode();
+    void barCodeOffTheLabelIsRefused();
     void textDialogKeepsTheKeyAndAppliesTheFont();
     void fontSizeOffTheListSurvivesOk();
     void windowFollowsTheLabel();
@@ -318,6 +319,25 @@ void TestLabelDialogs::barCodeDialogResizesTheBarCode()
     QCOMPARE(e.backColor, RuntimeColor::InfoBackground);
     QCOMPARE(e.backStyle, 1);
     QCOMPARE(e.dataField, u"dbBarCode"_s);
+}
+
+void TestLabelDialogs::barCodeOffTheLabelIsRefused()
+{
+    run->click(u"mnu_ArticoloBarCode"_s);
+    const ElementRef ref{ElementArray::BarCode, 1};
+    run->document()->DragOn(ref, 0, 0);
+    const QVariantList before = snapshot(run->label().element(ref));
+    bool stayedOpen = false;
+    QVERIFY(run->answer<frm_BarCode>(u"mnu_Proprietà"_s, [&](frm_BarCode &dialog) {
+        for (int box = 0; box < 4; ++box)
+            retype(dialog.txt_Campo[box], box < 2 ? u"0"_s : u"-9"_s);
+        dialog.cmd_Comando[0]->click();
+        stayedOpen = dialog.isVisible();
+    }));
+    QVERIFY(stayedOpen);
+    QCOMPARE(run->ui.messageBox.calls.size(), 1);
+    QVERIFY(run->ui.messageBox.calls[0].text.contains(u"fuori dal foglio (58 x 78 mm)"_s));
+    QCOMPARE(snapshot(run->label().element(ref)), before);
 }
 
 void TestLabelDialogs::textDialogKeepsTheKeyAndAppliesTheFont()

@@ -41,6 +41,8 @@ private slots:
     void textsKeepTheirFonts();
     void barCodesTakeEverySlotAndStayBehind();
     void guidesSpanTheLabel();
+    void changesKeepBarCodesOnTheLabel_data();
+    void changesKeepBarCodesOnTheLabel();
 };
 
 void TestLabelDocument::newLabel()
@@ -188,6 +190,39 @@ void TestLabelDocument::guidesSpanTheLabel()
     // A guide keeps its length when the label changes size.
     d.SetModProperties("LabelSize", {3315, 4455, 0, 0});
     QCOMPARE(d.lbl_hGuide().at(1).width, 3969.0);
+}
+
+void TestLabelDocument::changesKeepBarCodesOnTheLabel_data()
+{
+    QTest::addColumn<QVariantList>("geometry"); // Left, Top, Width, Height
+    QTest::addColumn<bool>("taken");
+    // A new label is 3315 x 4455 twips: 58,47 x 78,57 mm.
+    QTest::newRow("at -9, -9 with size 0") << QVariantList{-9, -9, 0, 0} << false;
+    QTest::newRow("at -9, -9 reaching onto the label") << QVariantList{-9, -9, 10, 10} << true;
+    QTest::newRow("size 0 on the label") << QVariantList{5, 5, 0, 0} << true;
+    QTest::newRow("right of the label") << QVariantList{59, 0, 10, 10} << false;
+    QTest::newRow("below the label") << QVariantList{0, 79, 10, 10} << false;
+}
+
+void TestLabelDocument::changesKeepBarCodesOnTheLabel()
+{
+    QFETCH(QVariantList, geometry);
+    QFETCH(bool, taken);
+    LabelDocument d;
+    const ElementRef ref = d.SetObjProperties(FormDocument::Create, element("dbBarCode")).element;
+    QVariantList change = keepAll();
+    change[Index] = ref.index;
+    change[Tag] = "dbBarCode";
+    change[Left] = geometry[0];
+    change[Top] = geometry[1];
+    change[Width] = geometry[2];
+    change[Height] = geometry[3];
+    const EditResult result = d.SetObjProperties(FormDocument::Change, change);
+    QCOMPARE(result.ok, taken);
+    if (!taken) {
+        QVERIFY(result.message.contains("(58 x 78 mm)"));
+        QCOMPARE(d.element(ref).left, 0.0);
+    }
 }
 
 QTEST_MAIN(TestLabelDocument)
