@@ -175,15 +175,30 @@ inline QStatusBar *statusLine(QMainWindow &window)
     return window.findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The columns of a table of what the status line says while a tool is hovered.
+inline void statusLineColumns()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("menu"); // empty: the toolbar button
+    QTest::addColumn<QString>("description");
+}
+
 // What the status line says while the mouse rests on a tool's toolbar button, while the tool's
 // entry is highlighted in the menu `menuTitle` opens, or while the menu of a title on the menu
 // bar is open ("menu bar").
+// A document is open and every tool usable, as with an element selected.
 inline QString statusWhileHovering(DesignerRun &run, const QString &key, const QString &menuTitle = {})
 {
     QMainWindow &window = *run.window;
     QStatusBar *status = statusLine(window);
-    if (!status)
+    if (!status || !status->isVisible())
         return QStringLiteral("<no status line>");
+    run.click(QStringLiteral("mnu_Nuovo"));
+    for (QAction *action : window.findChildren<QAction *>())
+        action->setEnabled(true);
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return QStringLiteral("<window not active>");
     QAction *tool = run.atb().action(key);
     if (!tool)
         return QStringLiteral("<no such tool>");

@@ -536,9 +536,7 @@ void TestMainWindow::toolbarFitsAtTheOpeningSize()
 
 void TestMainWindow::statusLineShowsToolDescriptions_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("menu"); // empty: the toolbar button
-    QTest::addColumn<QString>("description");
+    statusLineColumns();
     QTest::newRow("Apri on the toolbar") << "mnu_Apri" << "" << "Apre un file esistente...";
     QTest::newRow("Grassetto on the toolbar") << "mnu_Grassetto" << ""
         << "Applica o elimina lo stile Grassetto dalla selezione...";
@@ -562,13 +560,6 @@ void TestMainWindow::statusLineShowsToolDescriptions()
     QFETCH(QString, menu);
     QFETCH(QString, description);
     DesignerRun run;
-    run.click("mnu_Nuovo");
-    run.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
-    QVERIFY(statusLine(*run.window) && statusLine(*run.window)->isVisible());
-    // Every tool is usable, as with an element selected.
-    for (QAction *action : run.window->findChildren<QAction *>())
-        action->setEnabled(true);
     QCOMPARE(statusWhileHovering(run, key, menu), description);
 }
 

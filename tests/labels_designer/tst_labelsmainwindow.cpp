@@ -136,9 +136,7 @@ void TestLabelsMainWindow::toolbarFitsAtTheOpeningSize()
 
 void TestLabelsMainWindow::statusLineShowsToolDescriptions_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("menu"); // empty: the toolbar button
-    QTest::addColumn<QString>("description");
+    statusLineColumns();
     QTest::newRow("Etichetta on the toolbar") << "mnu_Etichetta" << ""
         << "Visualizza le impostazioni attuali dell'etichetta...";
     QTest::newRow("Corsivo on the toolbar") << "mnu_Corsivo" << ""
@@ -157,12 +155,6 @@ void TestLabelsMainWindow::statusLineShowsToolDescriptions()
     QFETCH(QString, menu);
     QFETCH(QString, description);
     LabelsRun run;
-    run.click("mnu_Nuovo");
-    run.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(run.window.get()));
-    QVERIFY(statusLine(*run.window) && statusLine(*run.window)->isVisible());
-    for (QAction *action : run.window->findChildren<QAction *>())
-        action->setEnabled(true);
     QCOMPARE(statusWhileHovering(run, key, menu), description);
 }
 
