@@ -51,7 +51,7 @@ const ToolRow toolRows[] = {
     {.key = "mnu_Esci", .caption = "&Esci", .text = "Esci", .description = "Chiude l'applicazione e ritorna al sistema operativo...", .command = Command::Exit},
 
     // Modifica, Visualizza.
-    {.key = "mnu_Elimina", .caption = "&Elimina", .text = "Elimina", .description = "Elimina l'elemento attualmente selezionato...", .command = Command::Delete, .icon = "edit-delete"},
+    {.key = "mnu_Elimina", .caption = "&Elimina", .text = "Elimina", .description = "Elimina l'elemento attualmente selezionato...", .command = Command::Delete, .icon = "user-trash"},
     {.key = "mnu_BarraDegliStrumenti", .caption = "Barra degli strumenti", .text = "Barra degli strumenti", .description = "Visualizza o nasconde la barra degli strumenti...", .command = Command::ToggleToolbar, .checkable = true, .checked = true},
 
     // Inserisci.

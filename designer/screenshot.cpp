@@ -1,37 +1,19 @@
 // Draws the forms designer with a small invoice layout and saves a picture of it, for the
 // README. Usage: designer_screenshot <file.png>
-#include "designer/elementproperties.h"
-#include "designer/frm_documento.h"
-#include "designer/mdi_principale.h"
+#include "designer/screenshotscene.h"
 
 #include "common/app.h"
+#include "platform/ui/italiandesktop.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
-namespace {
-
-void place(frm_Documento &window, ElementRef element, int left, int top, const QString &caption = {})
-{
-    using namespace ElementProperties;
-    QVariantList list = keepAll();
-    list[Index] = element.index;
-    list[Tag] = window.document().element(element).tag;
-    list[Left] = left;
-    list[Top] = top;
-    if (!caption.isEmpty()) {
-        list[Caption] = caption;
-        list[FontBold] = true;
-    }
-    window.SetObjProperties(FormDocument::Change, list);
-}
-
-} // namespace
+using ScreenshotScene::place;
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    ItalianDesktop::install();
     if (argc < 2) {
         qWarning("Uso: designer_screenshot <file.png>");
         return 2;
@@ -40,8 +22,7 @@ int main(int argc, char *argv[])
     App::setPath(folder.path());
     App::setTitle(QStringLiteral("Quillet 2"));
 
-    mdi_Principale main;
-    main.resize(1100, 760);
+    mdi_Principale main; // at its opening size
     main.show();
     main.atb_Principale_Click(QStringLiteral("mnu_Nuovo"));
     frm_Documento &window = *main.activeDocument();
@@ -70,10 +51,5 @@ int main(int argc, char *argv[])
     place(window, {ElementArray::VGuide, 1}, 105, 0);
     window.DragOn({ElementArray::Campo, 7}, 0, 0);
 
-    application.processEvents();
-    if (!main.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        qWarning("Impossibile salvare l'immagine in %s", argv[1]);
-        return 1;
-    }
-    return 0;
+    return ScreenshotScene::save(main, QStringLiteral("mnu_Grassetto"), argv[1]);
 }

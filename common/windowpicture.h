@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+// For the README's pictures of the programs, taken by scripts/screenshot-*: saves a picture of
+// a shown window once its pending events have run; the program's exit code.
+inline int saveWindowPicture(QWidget &window, const char *path)
+{
+    QApplication::processEvents();
+    if (!window.grab().save(QString::fromLocal8Bit(path))) {
+        qWarning("Impossibile salvare l'immagine in %s", path);
+        return 1;
+    }
+    return 0;
+}
