@@ -1,7 +1,8 @@
 #include "platform/ui/toolbarlayoutfile.h"
 
+#include "platform/text/boundedfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -9,11 +10,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -99,29 +95,6 @@ bool parseRecord(const QStringList &fields, ToolbarLayout *layout)
     return false;
 }
 
-// The bytes of a regular file of at most MaxFileSize bytes. The file is opened without
-// waiting (a FIFO put in its place would block the open) and checked on the open descriptor,
-// so that nothing swapped in between a check and the open is read.
-std::optional<QByteArray> readSmallRegularFile(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    QFile file;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > ToolbarLayoutFile::MaxFileSize
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    // The file may grow after the check: read one byte past the limit to see it.
-    QByteArray bytes = file.read(ToolbarLayoutFile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > ToolbarLayoutFile::MaxFileSize)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 namespace ToolbarLayoutFile {
@@ -137,12 +110,12 @@ QString location(const QString &programFolder, const QString &fileName)
 
 bool read(const QString &path, ToolbarLayout *layout)
 {
-    const std::optional<QByteArray> bytes = readSmallRegularFile(path);
-    if (!bytes)
+    QByteArray bytes;
+    if (!BoundedFile::read(path, MaxFileSize, &bytes))
         return false;
 
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(*bytes);
+    const QString text = decoder(bytes);
     if (decoder.hasError())
         return false;
 
