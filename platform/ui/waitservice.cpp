@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
+
 void QtWaitService::sleep(int milliseconds)
 {
     if (milliseconds <= 0) {
@@ -11,8 +13,14 @@ void QtWaitService::sleep(int milliseconds)
         return;
     }
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer *outer = std::exchange(m_timer, &timer);
+    timer.start(milliseconds);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_timer = outer;
 }
 
 void QtWaitService::yield()
