@@ -40,4 +40,10 @@ void ShowHelpTopic(int context)
                             context);
 }
 
+void ShowHelpOnHelp()
+{
+    UiServices::help().show(QDir(App::path()).filePath(QStringLiteral("WINHELP.HLP")),
+                            HelpCommand::Contents, 0);
+}
+
 } // namespace Common

@@ -27,6 +27,9 @@ QString GetCopyrightNotice();
 // Shows the topic `context` of the program's help file.
 void ShowHelpTopic(int context);
 
+// Shows how to use the help window: the contents of the help file WINHELP.HLP beside the program.
+void ShowHelpOnHelp();
+
 // Index of the first item whose text equals the value's text exactly, or 0 when none does.
 int FindListIndex(const QStringList &items, const QVariant &value);
 int FindListIndex(const QComboBox *list, const QVariant &value);

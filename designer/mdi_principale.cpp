@@ -12,12 +12,10 @@
 
 #include "common/app.h"
 #include "common/routines.h"
-#include "platform/ui/helpservice.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/runtimecolor.h"
 #include "platform/ui/toolbarlayoutfile.h"
 #include "platform/ui/toolbarregistry.h"
-#include "platform/ui/uiservices.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -162,7 +160,7 @@ bool mdi_Principale::run(const DesignerCommand &command)
         m_mdiArea->cascadeSubWindows();
         return true;
     case Command::HelpOnHelp:
-        UiServices::help().show(QStringLiteral("WINHELP.HLP"), HelpCommand::Contents, 0);
+        Common::ShowHelpOnHelp();
         return true;
     case Command::HelpContents:
         Common::ShowHelpTopic(HelpContents);

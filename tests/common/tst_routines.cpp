@@ -101,6 +101,14 @@ void TestRoutines::helpWindowShowsInstalledPages()
 
     Common::ShowHelpTopic(1);
     QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("non è aperto alcun modulo")));
+
+    Common::ShowHelpOnHelp();
+    QVERIFY(ui.help.browser()->windowTitle().contains(QStringLiteral("Uso della guida")));
+    QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("Alt+Freccia sinistra")));
+    // The contents lead to it too.
+    Common::ShowHelpTopic(72);
+    ui.help.browser()->setSource(QUrl(QStringLiteral("../WINHELP.HLP/index.html")));
+    QCOMPARE(ui.help.browser()->documentTitle(), QStringLiteral("Uso della guida"));
     QVERIFY(ui.messages.calls.isEmpty());
 }
 

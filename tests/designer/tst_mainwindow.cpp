@@ -64,6 +64,7 @@ private slots:
     void keysDifferingInCaseDoNothing();
     void webPagesAndHelp_data();
     void webPagesAndHelp();
+    void helpOnHelpShowsItsPage();
     void exitAnsweredNoKeepsRunning();
     void exitAnsweredYesSavesTheLayout();
     void damagedLayoutAtStartGivesTheBuiltInOne_data();
@@ -434,6 +435,15 @@ void TestMainWindow::webPagesAndHelp_data()
     QTest::newRow("comments") << "mnu_TelvarCommentiESuggerimenti" << "/italy/Sug.asp";
     QTest::newRow("home") << "mnu_HomePageTelvar" << "/FDefault.asp";
     QTest::newRow("submenu") << "mnu_TelvarSulWeb" << "";
+}
+
+void TestMainWindow::helpOnHelpShowsItsPage()
+{
+    DesignerRun run;
+    run.click("mnu_UsoDellaGuida");
+    QCOMPARE(run.ui.help.calls.size(), 1);
+    QCOMPARE(run.ui.help.calls[0].helpFile, run.folder.filePath("WINHELP.HLP"));
+    QCOMPARE(run.ui.help.calls[0].command, 3);
 }
 
 void TestMainWindow::webPagesAndHelp()
