@@ -4,6 +4,7 @@
 #include "designer/element.h"
 #include "designer/frm_documento.h"
 #include "designer/mdi_principale.h"
+#include "designer/propertydialog.h"
 #include "designer/valuebox.h"
 
 #include "common/app.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/toolbarregistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -111,6 +113,15 @@ inline QStringList boxTexts(const std::vector<ValueBox *> &boxes)
     return texts;
 }
 
+// The line or text edits of a dialog's boxes.
+inline QList<QWidget *> editors(const std::vector<ValueBox *> &boxes)
+{
+    QList<QWidget *> list;
+    for (ValueBox *box : boxes)
+        list << box->editor();
+    return list;
+}
+
 // Types a new value over a box's text, the way the user does.
 inline void retype(ValueBox *box, const QString &text)
 {
@@ -144,13 +155,19 @@ inline QList<int> tabPlaces(const QList<QWidget *> &expected)
     return places;
 }
 
-// 0, 1, ..., count - 1: the places of a dialog that tabs as expected.
-inline QList<int> inOrder(qsizetype count)
+// Shows the dialog and checks that it opens with the focus on `first`, also once its window is
+// active, and that Tab runs through `controls`, then OK and Annulla, and round again.
+inline void verifyFocusAndTabOrder(PropertyDialog &dialog, QList<QWidget *> controls, QWidget *first)
 {
-    QList<int> places;
-    for (int i = 0; i < count; ++i)
-        places << i;
-    return places;
+    controls << dialog.cmd_Comando[0] << dialog.cmd_Comando[1];
+    dialog.show();
+    QCOMPARE(dialog.focusWidget(), first);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), first);
+    QList<int> inOrder;
+    for (int i = 0; i < controls.size(); ++i)
+        inOrder << i;
+    QCOMPARE(tabPlaces(controls), inOrder);
 }
 
 // A file of the including test's data folder.

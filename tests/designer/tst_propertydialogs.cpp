@@ -540,13 +540,6 @@ void TestPropertyDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, kind);
-    const auto editors = [](const auto &boxes) {
-        QList<QWidget *> list;
-        for (ValueBox *box : boxes)
-            list << box->editor();
-        return list;
-    };
-
     std::unique_ptr<PropertyDialog> shown;
     QList<QWidget *> order;
     QWidget *first = nullptr;
@@ -574,13 +567,7 @@ void TestPropertyDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
         first = boxes->txt_Campo[0]->editor();
         shown = std::move(boxes);
     }
-    order << shown->cmd_Comando[0] << shown->cmd_Comando[1];
-
-    shown->show();
-    QCOMPARE(shown->focusWidget(), first);
-    QVERIFY(QTest::qWaitForWindowActive(shown.get()));
-    QCOMPARE(QApplication::focusWidget(), first);
-    QCOMPARE(tabPlaces(order), inOrder(order.size()));
+    verifyFocusAndTabOrder(*shown, order, first);
 }
 
 QTEST_MAIN(TestPropertyDialogs)

@@ -448,15 +448,10 @@ void TestLabelDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
                                              : std::make_unique<frm_Pagina>(nullptr, LabelDialogs::page());
             boxes->InitForm(target, {58, 78, 0, 0});
         }
-        for (ValueBox *box : boxes->txt_Campo)
-            order << box->editor();
+        order = editors(boxes->txt_Campo);
         shown = std::move(boxes);
     }
-    order << shown->cmd_Comando[0] << shown->cmd_Comando[1];
-
-    shown->show();
-    QCOMPARE(shown->focusWidget(), order.first());
-    QCOMPARE(tabPlaces(order), inOrder(order.size()));
+    verifyFocusAndTabOrder(*shown, order, order.first());
 }
 
 QTEST_MAIN(TestLabelDialogs)
