@@ -126,8 +126,8 @@ void PropertyDialog::setTabChain(QList<QWidget *> controls)
 
 void PropertyDialog::focusFirstControl()
 {
-    // Qt would start at the first control created, which is OK: the buttons come before the
-    // dialog's own boxes.
+    // Left to itself Qt focuses the first control created: the OK button, which this class
+    // makes before the dialog's own boxes.
     for (QWidget *control : std::as_const(m_tabChain)) {
         if (control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::TabFocusReason);
