@@ -72,6 +72,23 @@ bool leaveOutUntickedArchives(OperationWindow &window, Database &copy, DbError *
     return transaction.commit(error);
 }
 
+// Engine steps between two nudges of the disk: a few megabytes of copied pages.
+constexpr int writebackSteps = 200000;
+
+// A compacted copy of the archive in the work file, in incremental vacuum mode: the pages of
+// the tables dropped from it can then be given back without compacting the whole copy again.
+// The disk writes the copy while it is being made, rather than all at its flush.
+bool copyArchive(const QString &origin, const QString &workPath, DbError *error)
+{
+    Database source;
+    if (!ShopArchive::open(source, origin, Database::ReadOnly, error)
+        // Taken by the next compaction only; the archive itself keeps its mode.
+        || !source.query(QStringLiteral("PRAGMA auto_vacuum = INCREMENTAL"), {}, nullptr, error))
+        return false;
+    source.setProgressHandler(writebackSteps, [workPath] { DbFile::startWriteback(workPath); });
+    return source.compactInto(workPath, error);
+}
+
 // The backup is built and compacted in a work file beside the destination, with the
 // archive's permissions from its first byte, and only then takes the destination's name,
 // which it never takes from an existing file. The archive is settled and held while it is
@@ -85,20 +102,22 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
     WorkFile workFile(workPath);
     {
         ArchiveLock lock;
-        Database source;
-        if (!lock.acquire(origin, error) || !ShopArchive::open(source, origin, Database::ReadOnly, error)
-            || !DbFile::createWorkFile(workPath, origin, error) || !source.compactInto(workPath, error))
+        if (!lock.acquire(origin, error) || !DbFile::createWorkFile(workPath, origin, error)
+            || !copyArchive(origin, workPath, error))
             return false;
     }
     Database copy;
+    // A work file: were the machine to stop, it would be made again from the start.
     if (!ShopArchive::open(copy, workPath, Database::ReadWrite, error)
+        || !copy.query(QStringLiteral("PRAGMA journal_mode = OFF"), {}, nullptr, error)
+        || !copy.execute(QStringLiteral("PRAGMA synchronous = OFF"), error)
         || !leaveOutUntickedArchives(window, copy, error))
         return false;
     showStatus(window, QStringLiteral("Riparazione in corso..."));
-    if (!copy.checkIntegrity(error))
+    if (!copy.checkIntegrity(error, Database::Check::Quick))
         return false;
     showStatus(window, QStringLiteral("Compattazione in corso."));
-    if (!copy.execute(QStringLiteral("VACUUM"), error))
+    if (!copy.execute(QStringLiteral("PRAGMA incremental_vacuum"), error))
         return false;
     copy.close();
     showStatus(window, QLatin1String("Renaming di ") + destination);

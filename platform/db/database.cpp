@@ -224,10 +224,12 @@ bool Database::detach(const QString &schemaName, DbError *error)
     return execute(QLatin1String("DETACH DATABASE ") + quoteName(schemaName), error);
 }
 
-bool Database::checkIntegrity(DbError *error) const
+bool Database::checkIntegrity(DbError *error, Check check) const
 {
     QList<QVariantList> rows;
-    if (!query(QStringLiteral("PRAGMA main.integrity_check"), {}, &rows, error))
+    if (!query(check == Check::Full ? QStringLiteral("PRAGMA main.integrity_check")
+                                    : QStringLiteral("PRAGMA main.quick_check"),
+               {}, &rows, error))
         return false;
     if (rows.size() != 1 || rows.first().value(0).toString() != QLatin1String("ok"))
         return dbFail(error, DbErrorNumber::CorruptDatabase, path());
@@ -264,6 +266,24 @@ bool Database::compactInto(const QString &target, DbError *error) const
         return dbFail(error, DbErrorNumber::CannotOpenFile, absolute);
     }
     return true;
+}
+
+void Database::setProgressHandler(int steps, std::function<void()> progress)
+{
+    if (!isOpen())
+        return;
+    m_connection->progress = std::move(progress);
+    if (!m_connection->progress) {
+        sqlite3_progress_handler(m_connection->handle, 0, nullptr, nullptr);
+        return;
+    }
+    sqlite3_progress_handler(
+        m_connection->handle, steps,
+        [](void *connection) {
+            static_cast<DbConnection *>(connection)->progress();
+            return 0;
+        },
+        m_connection.get());
 }
 
 bool Database::beginTransaction(DbError *error)

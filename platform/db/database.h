@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 struct DbConnection;
@@ -57,12 +58,17 @@ public:
     // schemaName.table; the file is checked as open() checks it. Not inside a transaction.
     bool attachReadOnly(const QString &path, const QString &schemaName, DbError *error = nullptr);
     bool detach(const QString &schemaName, DbError *error = nullptr);
-    // SQLite's integrity check; a file that fails it is damaged (3049).
-    bool checkIntegrity(DbError *error = nullptr) const;
+    // SQLite's integrity check; a file that fails it is damaged (3049). The quick check
+    // verifies every page and record but not that the indexes match their tables' rows.
+    enum class Check { Full, Quick };
+    bool checkIntegrity(DbError *error = nullptr, Check check = Check::Full) const;
     // Writes a compacted copy to a new or empty file and flushes it to disk. Refuses any
     // other existing file (3204) and a pending transaction; leaves no file behind when it
     // fails.
     bool compactInto(const QString &path, DbError *error = nullptr) const;
+
+    // Calls progress every so many steps of the engine while a statement runs; none stops it.
+    void setProgressHandler(int steps, std::function<void()> progress);
 
     bool beginTransaction(DbError *error = nullptr);
     bool commit(DbError *error = nullptr);

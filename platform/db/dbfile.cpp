@@ -195,6 +195,15 @@ bool installFile(const QString &work, const QString &target, const QString &keep
     return passStep(Step::FolderSynced, target, error);
 }
 
+void startWriteback(const QString &path)
+{
+    const int file = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return;
+    ::sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(file);
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     if (a == b)

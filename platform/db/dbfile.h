@@ -32,6 +32,10 @@ enum class Existing { Replace, Refuse };
 bool installFile(const QString &work, const QString &target, const QString &keepName, Existing existing,
                  DbError *error = nullptr);
 
+// Starts writing to disk what has been written to the file so far, without waiting, so that
+// the flush before its installation finds little left to do.
+void startWriteback(const QString &path);
+
 // Two paths that name the same file (hard links included).
 bool sameFile(const QString &a, const QString &b);
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 #include <sqlite3.h>
@@ -17,6 +18,7 @@ struct DbConnection
     sqlite3 *handle = nullptr;
     QString path;
     bool readOnly = false;
+    std::function<void()> progress;
 
     ~DbConnection() { closeHandle(); }
     void closeHandle()

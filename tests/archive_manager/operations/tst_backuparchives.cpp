@@ -146,6 +146,13 @@ private slots:
         expectedTables.removeDuplicates();
         expectedTables.sort();
         QCOMPARE(TestShopArchive::tables(m_backup), expectedTables);
+        // Compacted: the pages of what was left out are given back.
+        Database backup;
+        QList<QVariantList> freePages;
+        QVERIFY(ShopArchive::open(backup, m_backup, Database::ReadOnly));
+        QVERIFY(backup.query(QStringLiteral("PRAGMA freelist_count"), {}, &freePages));
+        QCOMPARE(freePages.value(0).value(0).toInt(), 0);
+        backup.close();
 
         if (expectedTables.contains(ArchiveCatalog::linesTable()))
             QCOMPARE(TestShopArchive::descriptions(m_backup, ArchiveCatalog::linesTable()),

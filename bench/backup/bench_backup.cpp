@@ -1,0 +1,145 @@
+// The backup of a shop archive, without a window:
+//
+//   bench_backup make <archive> <megabytes>    a shop archive of about that size: every table
+//                                              the backup names, most of the bytes in the
+//                                              lines table (indexed by document type)
+//   bench_backup backup <archive> <backup>     Dossaro's backup with every archive ticked, the
+//                                              dialogs and the confirmation answered
+
+#include "archive_manager/archivecatalog.h"
+#include "archive_manager/dossaromodule.h"
+#include "archive_manager/operations/archiveoperations.h"
+#include "archive_manager/operations/operationwindow.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "common/app.h"
+#include "common/programmodule.h"
+#include "platform/db/archivepassword.h"
+#include "platform/ui/fakeuiservices.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+// Every box ticked; the rest of the window is not looked at.
+class HeadlessWindow : public OperationWindow
+{
+public:
+    explicit HeadlessWindow(const QString &archive) : m_archive(archive)
+    {
+        for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives())
+            m_boxes.append({archiveBox.tableName(), true});
+    }
+    void setStatusText(const QString &) override {}
+    QString originText() const override { return m_origin; }
+    void setOriginText(const QString &path) override { m_origin = path; }
+    QString destinationText() const override { return m_destination; }
+    void setDestinationText(const QString &path) override { m_destination = path; }
+    QList<ArchiveBox> archiveBoxes() const override { return m_boxes; }
+    void DisableArchiveBoxes() override {}
+    void SetFormState(int) override {}
+    int SelectedOperation() const override { return m_operation; }
+    void setSelectedOperation(int operation) override { m_operation = operation; }
+    bool CheckAccessPassword() override { return true; }
+    void setBusyPointer(bool) override {}
+    void yieldToWindowSystem() override {}
+    QString ArchivePath() const override { return m_archive; }
+
+private:
+    QString m_archive;
+    QString m_origin;
+    QString m_destination;
+    QList<ArchiveBox> m_boxes;
+    int m_operation = 1;
+};
+
+bool execute(Database &database, const QString &sql, const QVariantList &params = {})
+{
+    DbError error;
+    if (database.execute(sql, params, &error))
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(error.text));
+    return false;
+}
+
+int makeArchive(const QString &path, int megabytes)
+{
+    Database database;
+    if (!database.create(path) || !database.beginTransaction())
+        return 1;
+    QStringList tables = ShopArchive::fixedTables();
+    for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives()) {
+        if (archiveBox.tableName() != ArchiveCatalog::depositsTable())
+            tables.append(archiveBox.tableName());
+    }
+    for (const QString &table : std::as_const(tables)) {
+        if (!execute(database, QLatin1String("CREATE TABLE ") + Database::quoteName(table)
+                                   + QLatin1String(" (\"Codice\" INTEGER PRIMARY KEY, \"Descrizione\" TEXT NOT NULL)"))
+            || !execute(database, QLatin1String("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                "WHERE i < 500) INSERT INTO ")
+                                      + Database::quoteName(table)
+                                      + QLatin1String(" SELECT i, 'Descrizione della riga ' || i FROM n")))
+            return 1;
+    }
+    for (const QString &table : {ArchiveCatalog::linesTable(), ArchiveCatalog::depositsTable()}) {
+        if (!execute(database, QLatin1String("CREATE TABLE ") + Database::quoteName(table)
+                                   + QLatin1String(" (\"Codice\" INTEGER PRIMARY KEY, \"Tipo Documento\" TEXT NOT NULL, "
+                                                   "\"Descrizione\" TEXT NOT NULL, \"Prezzo\" CURRENCY)"))
+            || !execute(database, QLatin1String("CREATE INDEX ") + Database::quoteName(table + QLatin1String(" per tipo"))
+                                      + QLatin1String(" ON ") + Database::quoteName(table)
+                                      + QLatin1String(" (\"Tipo Documento\")")))
+            return 1;
+    }
+    // About 250 bytes a line with its index entry.
+    const int lines = megabytes * 4200;
+    QString typeOf = QStringLiteral("CASE i % 8");
+    int typeIndex = 0;
+    for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives()) {
+        if (archiveBox.isDocumentArchive())
+            typeOf += QStringLiteral(" WHEN %1 THEN '%2'").arg(typeIndex++).arg(archiveBox.documentTypeText());
+    }
+    typeOf += QLatin1String(" END");
+    if (!execute(database, QLatin1String("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                         "INSERT INTO ")
+                               + Database::quoteName(ArchiveCatalog::linesTable()) + QLatin1String(" SELECT i, ")
+                               + typeOf
+                               + QLatin1String(", 'Articolo ' || i || ' ' || hex(randomblob(80)), i % 1000 * 1.25 FROM n"),
+                 {lines})
+        || !database.commit())
+        return 1;
+    return ArchivePassword::write(database, ShopArchive::password()) ? 0 : 1;
+}
+
+int backup(const QString &archive, const QString &destination)
+{
+    App::setPath(QFileInfo(archive).absolutePath());
+    App::setTitle(QStringLiteral("Dossaro"));
+    Common::setModule(dossaroModule());
+    FakeUiServices ui;
+    ui.fileChooser.answers.enqueue(archive);
+    ui.fileChooser.answers.enqueue(destination);
+    ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+    HeadlessWindow window(archive);
+    BackupArchives(window);
+    if (window.SelectedOperation() == 0)
+        return 0;
+    for (const FakeMessageBox::Call &call : ui.messageBox.calls)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.text));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("make"))
+        return makeArchive(arguments.at(2), arguments.at(3).toInt());
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("backup"))
+        return backup(arguments.at(2), arguments.at(3));
+    std::fprintf(stderr, "usage: bench_backup make <archive> <megabytes> | backup <archive> <backup>\n");
+    return 2;
+}
