@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TestShopArchive::Leftover)
+
 using namespace mdl_ConversioneArchivi;
 
 namespace {
@@ -128,26 +130,18 @@ private slots:
     // new one.
     void convertsWhatACrashLeft_data()
     {
-        QTest::addColumn<QString>("leftover");
-        QTest::addColumn<bool>("committed");  // whether the crashed writer's row was committed
-        QTest::newRow("change committed to the WAL") << "wal" << true;
-        QTest::newRow("hot journal") << "journal" << false;
-        QTest::newRow("work copy of an interrupted conversion") << "work copy" << false;
+        QTest::addColumn<TestShopArchive::Leftover>("leftover");
+        QTest::newRow("change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal;
+        QTest::newRow("hot journal") << TestShopArchive::Leftover::HotJournal;
+        QTest::newRow("work copy of an interrupted conversion") << TestShopArchive::Leftover::WorkFile;
     }
     void convertsWhatACrashLeft()
     {
-        QFETCH(QString, leftover);
-        QFETCH(bool, committed);
+        QFETCH(TestShopArchive::Leftover, leftover);
+        const bool committed = leftover == TestShopArchive::Leftover::CommittedInWal;
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
         QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
-        if (leftover == QLatin1String("wal"))
-            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
-                                                        TestShopArchive::committedRowSql()));
-        if (leftover == QLatin1String("journal"))
-            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::HotJournal,
-                                                        TestShopArchive::committedRowSql()));
-        if (leftover == QLatin1String("work copy"))
-            QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
+        QVERIFY(TestShopArchive::leave(leftover, m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
         m_bed->ui.fileChooser.answers.enqueue(m_archive);
         m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
 

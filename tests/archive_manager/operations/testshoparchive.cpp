@@ -113,6 +113,22 @@ QString committedRowSql()
     return QLatin1String("INSERT INTO \"Archivio Articoli\" VALUES (3, '") + committedRow() + QLatin1String("')");
 }
 
+bool leave(Leftover leftover, const QString &archive, const QString &workFile)
+{
+    switch (leftover) {
+    case Leftover::CommittedInWal:
+        return leaveCrashedWriter(archive, CrashLeftover::Wal, committedRowSql());
+    case Leftover::HotJournal:
+        return leaveCrashedWriter(archive, CrashLeftover::HotJournal, committedRowSql());
+    case Leftover::WorkFile: {
+        QFile work(workFile);
+        return work.open(QIODevice::NewOnly) && work.write("un lavoro interrotto") > 0
+            && work.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    }
+    return false;
+}
+
 bool isIntact(const QString &path)
 {
     Database database;

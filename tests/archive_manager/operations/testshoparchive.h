@@ -43,6 +43,12 @@ bool leaveCrashedWriter(const QString &path, CrashLeftover leftover, const QStri
 QString committedRow();
 QString committedRowSql();
 
+// The leftovers the operations meet: committedRowSql() committed to the WAL or begun under a
+// hot journal by a killed writer (see leaveCrashedWriter), or a work file of an interrupted
+// run, owner-only, under workFile's name.
+enum class Leftover { CommittedInWal, HotJournal, WorkFile };
+bool leave(Leftover leftover, const QString &archive, const QString &workFile);
+
 // Whether SQLite's integrity check passes, the file opening with the archive's password.
 bool isIntact(const QString &path);
 

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TestShopArchive::Leftover)
+
 namespace {
 
 const QString passwordTable = QStringLiteral("quil_archive_password");
@@ -285,29 +287,17 @@ private slots:
     // private as the archive.
     void backsUpWhatACrashLeft_data()
     {
-        QTest::addColumn<QString>("leftover");
-        QTest::addColumn<bool>("committed");
-        QTest::newRow("change committed to the WAL") << "wal" << true;
-        QTest::newRow("hot journal") << "journal" << false;
-        QTest::newRow("work file of an interrupted backup") << "work file" << false;
+        QTest::addColumn<TestShopArchive::Leftover>("leftover");
+        QTest::newRow("change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal;
+        QTest::newRow("hot journal") << TestShopArchive::Leftover::HotJournal;
+        QTest::newRow("work file of an interrupted backup") << TestShopArchive::Leftover::WorkFile;
     }
     void backsUpWhatACrashLeft()
     {
-        QFETCH(QString, leftover);
-        QFETCH(bool, committed);
+        QFETCH(TestShopArchive::Leftover, leftover);
+        const bool committed = leftover == TestShopArchive::Leftover::CommittedInWal;
         QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
-        if (leftover == QLatin1String("wal"))
-            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
-                                                        TestShopArchive::committedRowSql()));
-        if (leftover == QLatin1String("journal"))
-            QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::HotJournal,
-                                                        TestShopArchive::committedRowSql()));
-        if (leftover == QLatin1String("work file")) {
-            QFile work(m_bed->filePath(QStringLiteral("QTZ2.TMP")));
-            QVERIFY(work.open(QIODevice::WriteOnly));
-            work.write("un archivio di prima");
-            QVERIFY(work.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        }
+        QVERIFY(TestShopArchive::leave(leftover, m_archive, m_bed->filePath(QStringLiteral("QTZ2.TMP"))));
         QStringList widerFiles;
         m_window->onStatus = [&](const QString &) {
             for (const QString &file : m_bed->files()) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 
 Q_DECLARE_METATYPE(TestShopArchive::CrashLeftover)
 Q_DECLARE_METATYPE(DbFile::Step)
+Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 namespace {
 
@@ -155,12 +157,44 @@ private slots:
             QVERIFY(leftover.open(QIODevice::WriteOnly));
             leftover.write("di prima");
         }
-        m_bed->choose({m_archive});
-        m_bed->answerYes();
-        RepairArchive(*m_window);
-        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+        repairSucceeds();
         QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
+    }
+
+    // An archive that cannot be written, with a change still to be rolled back or moved in
+    // from its WAL: the repair refuses, naming the file, and nothing changes.
+    void unwritableArchiveWithLeftoversIsRefused_data()
+    {
+        QTest::addColumn<TestShopArchive::Leftover>("leftover");
+        QTest::newRow("change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal;
+        QTest::newRow("hot journal") << TestShopArchive::Leftover::HotJournal;
+    }
+    void unwritableArchiveWithLeftoversIsRefused()
+    {
+        QFETCH(TestShopArchive::Leftover, leftover);
+        QVERIFY(TestShopArchive::leave(leftover, m_archive, QString()));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions folder = readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_bed->folder(), folder));
+        QMap<QString, QByteArray> before;
+        for (const QString &file : m_bed->files()) {
+            QVERIFY(QFile::setPermissions(m_bed->filePath(file), readable));
+            before.insert(file, TestShopArchive::fileHash(m_bed->filePath(file)));
+        }
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            RepairArchive(*m_window);
+            QCOMPARE(m_bed->messages().value(1),
+                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
+                                    "Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche "
+                                    "dell'archivio, rimaste nei file accanto ad esso, non possono esservi riportate.")
+                         .arg(QDir::toNativeSeparators(m_archive)));
+        });
+        QMap<QString, QByteArray> after;
+        for (const QString &file : m_bed->files())
+            after.insert(file, TestShopArchive::fileHash(m_bed->filePath(file)));
+        QCOMPARE(after, before);
     }
 
     // A folder where the work file cannot be made: the message says so, naming the folder,
@@ -213,12 +247,7 @@ private slots:
             : QStringLiteral("DELETE FROM \"Archivio Articoli\"");
         QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, leftover, change));
         for (int run = 0; run < 2; ++run) {
-            m_bed->ui.messageBox.calls.clear();
-            m_bed->choose({m_archive});
-            m_bed->answerYes();
-            RepairArchive(*m_window);
-            QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
-            QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+            repairSucceeds();
             QVERIFY(TestShopArchive::isIntact(m_archive));
             QCOMPARE(TestShopArchive::descriptions(m_archive, articles), rows);
             QVERIFY(!TestShopArchive::tables(m_archive).contains(QStringLiteral("Ingombro")));
@@ -294,12 +323,7 @@ private slots:
         DbFile::setStepHook({});
         checkFolder();
 
-        m_bed->ui.messageBox.calls.clear();
-        m_bed->choose({m_archive});
-        m_bed->answerYes();
-        RepairArchive(*m_window);
-        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+        repairSucceeds();
         checkFolder();
         QVERIFY(TestShopArchive::hasWalHeader(m_archive));
     }
@@ -343,6 +367,17 @@ private slots:
     }
 
 private:
+    // A repair answered Yes that ends with the success message, the archive alone in its folder.
+    void repairSucceeds()
+    {
+        m_bed->ui.messageBox.calls.clear();
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
     // Overwrites the pages of the table stored last, so the integrity check fails.
     static void damage(const QString &path)
     {
