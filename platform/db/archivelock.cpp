@@ -73,13 +73,13 @@ bool ArchiveLock::acquire(const QString &path, DbError *error)
     // Opening read-write lets SQLite roll back a journal left hot by a killed writer.
     if (!m_lock.open(m_path, Database::ReadWrite, error))
         return false;
+    identity(m_path, &m_device, &m_inode);
     for (int attempt = 0; attempt < holdAttempts; ++attempt) {
         if (!hold(error)) {
             release();
             return false;
         }
         if (!m_wal || sizeOf(m_path + QLatin1String("-wal")) == 0) {
-            identity(m_path, &m_device, &m_inode);
             recordSidecars();
             return true;
         }

@@ -114,11 +114,14 @@ bool renameWithoutReplacing(const QString &from, const QString &to, DbError *err
     const QByteArray source = encoded(from);
     const QByteArray target = encoded(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL)
-            return failFor(errno, errno == EEXIST ? to : from, errno != ENOSPC, error);
+        const int renameError = errno;
+        if (renameError != EINVAL)
+            return failFor(renameError, renameError == EEXIST ? to : from, true, error);
         // A file system without the flag: a hard link also refuses an existing name.
-        if (::link(source.constData(), target.constData()) != 0)
-            return failFor(errno, errno == EEXIST ? to : from, true, error);
+        if (::link(source.constData(), target.constData()) != 0) {
+            const int linkError = errno;
+            return failFor(linkError, linkError == EEXIST ? to : from, true, error);
+        }
         if (::unlink(source.constData()) != 0) {
             const int unlinkError = errno;
             ::unlink(target.constData());
@@ -170,8 +173,10 @@ bool installFile(const QString &work, const QString &target, const QString &keep
     const QByteArray targetName = encoded(target);
     const bool keep = !keepName.isEmpty();
     if (keep) {
-        if (::link(targetName.constData(), encoded(keepName).constData()) != 0)
-            return failFor(errno, errno == EEXIST ? keepName : target, errno != ENOSPC, error);
+        if (::link(targetName.constData(), encoded(keepName).constData()) != 0) {
+            const int linkError = errno;
+            return failFor(linkError, linkError == EEXIST ? keepName : target, true, error);
+        }
         if (!passStep(Step::OldKept, keepName, error)) {
             ::unlink(encoded(keepName).constData());
             return false;
@@ -186,7 +191,8 @@ bool installFile(const QString &work, const QString &target, const QString &keep
         if (!renameWithoutReplacing(work, target, error))
             return undoKeep();
     } else if (::rename(encoded(work).constData(), targetName.constData()) != 0) {
-        failFor(errno, errno == ENOENT ? work : target, true, error);
+        const int renameError = errno;
+        failFor(renameError, renameError == ENOENT ? work : target, true, error);
         return undoKeep();
     }
     if (!passStep(Step::NewInPlace, target, error))
