@@ -72,7 +72,11 @@ bool UpdaterFiles::holdArchive(UpdaterMessage *message)
 
 bool UpdaterFiles::makeWorkCopy(UpdaterMessage *message)
 {
-    // The old archive's own copy: never replaced.
+    DbError error;
+    // A second name of the archive itself is what an interrupted run left of its replacement;
+    // any other file there is an old archive's own copy, never replaced.
+    if (DbFile::sameFile(keptArchive(), m_archive) && !DbFile::removeLeftover(keptArchive(), &error))
+        return fail(message, attention, error.text);
     if (nameTaken(keptArchive()))
         return fail(message, attention,
                     QStringLiteral("Il file ") + shown(keptArchive())
@@ -82,7 +86,6 @@ bool UpdaterFiles::makeWorkCopy(UpdaterMessage *message)
         return fail(message, destinationError,
                     QStringLiteral("Il file ") + shown(templatePath())
                         + QStringLiteral(" non è stato trovato: impossibile creare il nuovo archivio."));
-    DbError error;
     Database emptyArchive;
     if (!emptyArchive.open(templatePath(), Database::ReadOnly, &error))
         return fail(message, destinationError, error.text);

@@ -36,7 +36,8 @@ public:
     bool holdArchive(UpdaterMessage *message);
 
     // Copies the template to the work copy, created with the archive's permissions. Refuses
-    // when the kept archive's name is already taken, or the template is missing.
+    // when the kept archive's name is taken by another file than the archive itself (which an
+    // interrupted run leaves, and which goes), or the template is missing.
     bool makeWorkCopy(UpdaterMessage *message);
 
     // Keeps the old archive under the kept name by a hard link and renames the work copy over

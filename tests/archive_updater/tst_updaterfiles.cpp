@@ -154,6 +154,55 @@ private slots:
                     .contains(TestShopArchive::committedRow()));
     }
 
+    // The updater stopped right after any step of the replacement: the archive's name holds
+    // a complete archive, old or new, every file is as private as the archive, the old
+    // archive holds every committed row, and a run that did not get as far as putting the new
+    // archive in place can simply be made again.
+    void stopAtAnyStepThenRunAgain_data()
+    {
+        QTest::addColumn<DbFile::Step>("step");
+        QTest::addColumn<int>("marker");  // of the archive under its name after the stop
+        QTest::newRow("work copy synced") << DbFile::Step::WorkFileSynced << 0;
+        QTest::newRow("old archive kept") << DbFile::Step::OldKept << 0;
+        QTest::newRow("new archive in place") << DbFile::Step::NewInPlace << 1;
+        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 1;
+        QTest::newRow("journal files removed") << DbFile::Step::SidecarsRemoved << 1;
+    }
+    void stopAtAnyStepThenRunAgain()
+    {
+        QFETCH(DbFile::Step, step);
+        QFETCH(int, marker);
+        QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(TestShopArchive::leaveCrashedWriter(m_archive, TestShopArchive::CrashLeftover::Wal,
+                                                    TestShopArchive::committedRowSql()));
+        const auto convert = [this] {
+            UpdaterFiles files(m_archive);
+            UpdaterMessage message;
+            QVERIFY2(files.holdArchive(&message), qPrintable(message.text));
+            QVERIFY2(files.makeWorkCopy(&message), qPrintable(message.text));
+            QVERIFY2(files.putInPlace(&message), qPrintable(message.text));
+        };
+        const QString kept = m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
+        const auto holdsTheCommittedRow = [](const QString &archive) {
+            return TestShopArchive::descriptions(archive, QStringLiteral("Archivio Articoli"))
+                .contains(TestShopArchive::committedRow());
+        };
+        OperationTestBed::runUntilStep(step, convert);
+        for (const QString &file : m_bed->shopFiles())
+            QVERIFY2(TestShopArchive::permissionBits(m_bed->shopFile(file)) == 0600u, qPrintable(file));
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), marker);
+        QVERIFY(holdsTheCommittedRow(marker == 0 ? m_archive : kept));
+        if (marker == 1)
+            return;
+
+        convert();
+        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
+        QVERIFY(holdsTheCommittedRow(kept));
+        QVERIFY(TestShopArchive::isIntact(kept));
+    }
+
 private:
     std::unique_ptr<UpdaterTestBed> m_bed;
     QString m_archive;

@@ -61,3 +61,22 @@ void OperationTestBed::runWithoutPrivileges(const std::function<void()> &body)
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
 }
+
+void OperationTestBed::runUntilStep(DbFile::Step step, const std::function<void()> &body)
+{
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        DbFile::setStepHook([step](DbFile::Step done) {
+            if (done == step)
+                ::_exit(0);
+            return true;
+        });
+        body();
+        ::_exit(1);  // the step was never reached
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/dbfile.h"
 #include "platform/ui/fakeuiservices.h"
 
 #include <QStringList>
@@ -31,6 +32,11 @@ public:
     // Runs body where file permissions hold: here for an ordinary user; for root, who passes
     // every permission, in a child process that runs as nobody. The test fails when body fails.
     static void runWithoutPrivileges(const std::function<void()> &body);
+
+    // Runs body in a child process that ends right after the given step of a file
+    // replacement, as a program killed there would (DbFile::setStepHook). The test fails
+    // unless the child reached the step.
+    static void runUntilStep(DbFile::Step step, const std::function<void()> &body);
 
     FakeUiServices ui;
 

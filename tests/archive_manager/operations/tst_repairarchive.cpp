@@ -11,9 +11,6 @@
 #include <QMap>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 Q_DECLARE_METATYPE(TestShopArchive::CrashLeftover)
 Q_DECLARE_METATYPE(DbFile::Step)
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
@@ -289,32 +286,21 @@ private slots:
             for (const QString &file : m_bed->files())
                 QVERIFY2(TestShopArchive::permissionBits(m_bed->filePath(file)) == ownerOnly, qPrintable(file));
         };
-        bool reached = false;
-        DbFile::setStepHook([&](DbFile::Step done) {
-            if (done != step)
-                return true;
-            reached = true;
-            if (stops)
-                ::_exit(0);
-            checkFolder();
-            return false;
-        });
         m_bed->choose({m_archive});
         m_bed->answerYes();
         if (stops) {
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                RepairArchive(*m_window);
-                ::_exit(1);  // the step was never reached
-            }
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFEXITED(status));
-            QCOMPARE(WEXITSTATUS(status), 0);
+            OperationTestBed::runUntilStep(step, [this] { RepairArchive(*m_window); });
             m_bed->ui.fileChooser.answers.clear();
             m_bed->ui.messageBox.answers.clear();
         } else {
+            bool reached = false;
+            DbFile::setStepHook([&](DbFile::Step done) {
+                if (done != step)
+                    return true;
+                reached = true;
+                checkFolder();
+                return false;
+            });
             RepairArchive(*m_window);
             QVERIFY(reached);
             QVERIFY(m_bed->messages().last().startsWith(QStringLiteral("Errore non previsto n. 57")));
