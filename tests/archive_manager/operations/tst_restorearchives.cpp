@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(TestShopArchive::Leftover)
+
 namespace {
 
 const QString confirmMessage = QStringLiteral("Procedura Ripristino: Confermi l'operazione?");
@@ -86,6 +88,40 @@ private slots:
                                        + TestShopArchive::depositRows("bak", QStringLiteral("Fattura"));
         expectedDeposits.sort();
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::depositsTable()), expectedDeposits);
+    }
+
+    // What a crashed shop program leaves in the backup or in the archive: every committed
+    // row of the backup comes back, the archive keeps its own, and both are sound.
+    void restoresWhatACrashLeft_data()
+    {
+        QTest::addColumn<TestShopArchive::Leftover>("leftover");
+        QTest::addColumn<bool>("inBackup");
+        QTest::newRow("backup: change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal << true;
+        QTest::newRow("backup: hot journal") << TestShopArchive::Leftover::HotJournal << true;
+        QTest::newRow("archive: change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal << false;
+        QTest::newRow("archive: hot journal") << TestShopArchive::Leftover::HotJournal << false;
+    }
+    void restoresWhatACrashLeft()
+    {
+        QFETCH(TestShopArchive::Leftover, leftover);
+        QFETCH(bool, inBackup);
+        const bool committed = leftover == TestShopArchive::Leftover::CommittedInWal;
+        QVERIFY(TestShopArchive::leave(leftover, inBackup ? m_backup : m_archive, QString()));
+        const QString restored = inBackup ? articles : customers;
+        m_window->tickOnly({restored});
+        m_bed->choose({m_backup, m_archive});
+        m_bed->answerYes();
+        RestoreArchives(*m_window);
+
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QVERIFY(TestShopArchive::isIntact(m_backup));
+        QStringList expected = TestShopArchive::archiveRows("bak", restored);
+        if (inBackup && committed)
+            expected.append(TestShopArchive::committedRow());
+        expected.sort();
+        QCOMPARE(TestShopArchive::descriptions(m_archive, restored), expected);
+        QCOMPARE(TestShopArchive::descriptions(m_archive, articles).contains(TestShopArchive::committedRow()), committed);
     }
 
     // With "Acconti" ticked too, every deposit comes from the backup.
