@@ -25,8 +25,13 @@ bool checkDatabaseFile(const QString &path, DbError *error)
     if (!info.exists())
         return dbFail(error, DbErrorNumber::FileNotFound, path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::PermissionsError)
+            return dbFail(error, {DbErrorNumber::PermissionDenied,
+                                  QStringLiteral("Permesso negato: il file '%1' non è leggibile.")
+                                      .arg(QDir::toNativeSeparators(path))});
         return dbFail(error, DbErrorNumber::CannotOpenFile, path);
+    }
     if (file.read(sqliteHeader.size()) != sqliteHeader)
         return dbFail(error, DbErrorNumber::NotADatabase, path);
     return true;
