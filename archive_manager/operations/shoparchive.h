@@ -27,7 +27,9 @@ QString documentType(const QString &table);
 QString backupFileName(const QDate &date);
 
 // The compacted copy is written under this name beside the file it will replace, so that
-// it can be renamed into place; the replaced archive waits under the second name until then.
+// it can be renamed over it; the replaced archive stays reachable under the second name (a
+// hard link) until the new one is safely in place. Both are the operations' own: a leftover
+// of an interrupted run is removed.
 QString compactionFileName();  // "QTZ2.TMP"
 QString keptArchiveFileName();  // "QTZ2.OLD"
 
