@@ -5,8 +5,8 @@
 //   quilprn_host --create-db stampa.db
 //   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --destination 1
 //   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --pdf fattura.pdf
-//   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --destination 1 \
-//       --screenshot anteprima.png
+//   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --destination 1
+//       --screenshot anteprima.png   (all on one line)
 
 #include "platform/db/printdataschema.h"
 #include "platform/text/runtimenumber.h"

@@ -15,8 +15,8 @@ namespace FormFixture {
 struct Element
 {
     QString tag = QStringLiteral("dbLabel");
-    QString key;         // ToolTipText, also the caption
-    QString dataField;
+    QString key = {};    // ToolTipText, also the caption
+    QString dataField = {};
     QString left = QStringLiteral(" 10 ");
     QString top = QStringLiteral(" 20 ");
     QString visible = QStringLiteral(" 1 ");
