@@ -179,16 +179,19 @@ EngineResult QPEngine::ShowAboutBox()
 
 // The print window runs the whole job, then says how it went until the user closes it. The
 // host may delete the control meanwhile (the run yields to the event loop): from here on
-// nothing of the control is touched.
+// nothing of the control is touched, the window gets copies of its properties.
 EngineResult QPEngine::runPrintJob()
 {
     const bool unattended = m_unattended;
+    const QString databasePath = m_DatabasePath;
+    const QString moduleFile = m_ModuleFile;
+    const QString windowTitle = m_WindowTitle;
     const auto printer = m_pdfOutput.isEmpty()
                              ? std::make_unique<PrinterPageSink>(
-                                 std::make_unique<PrintQueueOutput>(m_WindowTitle))
+                                 std::make_unique<PrintQueueOutput>(windowTitle))
                              : std::make_unique<PrinterPageSink>(m_pdfOutput);
     frm_Stampa window(*printer);
-    const EngineResult result = window.InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, m_Copies);
+    const EngineResult result = window.InitForm(databasePath, moduleFile, windowTitle, m_Copies);
     if (window.hasReport() && !unattended)
         window.exec();
     return result;

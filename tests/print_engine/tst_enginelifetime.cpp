@@ -20,6 +20,13 @@
 
 using namespace PrintJobFixture;
 
+// Freed memory is scribbled over, so that a run still reading a deleted control fails at once
+// even where the read happens inside Qt, which AddressSanitizer does not watch.
+extern "C" const char *__asan_default_options()
+{
+    return "max_free_fill_size=65536";
+}
+
 namespace {
 
 // The child run of this test that ends its QApplication with a preview open.
