@@ -4,12 +4,12 @@
 #include "common/app.h"
 #include "common/routines.h"
 #include "platform/db/database.h"
+#include "platform/db/dbfile.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/uiservices.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace OperationSteps {
@@ -130,7 +130,7 @@ bool deleteDocumentRows(Database &database, const QString &table, const QString 
 WorkFile::~WorkFile()
 {
     if (!m_path.isEmpty())
-        QFile::remove(m_path);
+        DbFile::removeLeftover(m_path);
 }
 
 } // namespace OperationSteps

@@ -59,7 +59,8 @@ void reportFailureInPlace(OperationWindow &window, const DbError &error);
 bool deleteDocumentRows(Database &database, const QString &table, const QString &documentType,
                         DbError *error);
 
-// Removes a work file that the operation itself created, unless released.
+// Removes a work file that the operation itself created, with its journal files, unless
+// released.
 class WorkFile
 {
 public:

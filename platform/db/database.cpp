@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "platform/db/dbfile.h"
 #include "platform/db/sqlitesupport_p.h"
 
 #include <QFile>
@@ -256,7 +257,8 @@ bool Database::compactInto(const QString &target, DbError *error) const
     const QString absolute = info.absoluteFilePath();
     DbError copyError;
     if (!query(QStringLiteral("VACUUM main INTO ?"), {absolute}, nullptr, &copyError)) {
-        QFile::remove(absolute);
+        // A full disk leaves the copy's journal behind as well.
+        DbFile::removeLeftover(absolute);
         // Writing is what fails on a full disk or a bad device: the copy is the file to name.
         if (copyError.number == DbErrorNumber::DiskFull || copyError.number == DbErrorNumber::DeviceIOError
             || copyError.number == DbErrorNumber::CannotOpenFile)

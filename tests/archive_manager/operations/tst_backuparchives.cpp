@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/mount.h>
+
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 namespace {
@@ -26,6 +28,31 @@ QStringList allArchiveTables()
         tables.append(archive.tableName());
     return tables;
 }
+
+// A disk of 64 KiB mounted on a new folder at path for as long as it lives.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &path) : m_path(path)
+    {
+        m_mounted = QDir().mkpath(path)
+            && ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount(QFile::encodeName(m_path).constData());
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -278,6 +305,32 @@ private slots:
         });
         QVERIFY(QFile::setPermissions(folder, readable | QFile::WriteOwner));
         QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
+    }
+
+    // A destination disk that fills up while the copy is written: the full disk is said,
+    // and nothing is left on it, neither the work file nor its journal.
+    void fullDiskKeepsNothing()
+    {
+        {
+            // More than the engine keeps in memory, so that the copy reaches the disk midway.
+            Database archive;
+            QVERIFY(ShopArchive::open(archive, m_archive));
+            QVERIFY(archive.execute(QStringLiteral("CREATE TABLE \"Allegati\" (\"Dati\" BLOB)")));
+            for (int i = 0; i < 32; ++i)
+                QVERIFY(archive.execute(QStringLiteral("INSERT INTO \"Allegati\" VALUES (zeroblob(65536))")));
+        }
+        m_archiveHash = TestShopArchive::fileHash(m_archive);
+        const SmallDisk disk(m_bed->filePath(QStringLiteral("chiavetta")));
+        if (!disk.isMounted())
+            QSKIP("a small disk needs the right to mount one");
+        m_bed->choose({m_archive, disk.path() + QStringLiteral("/Backup.mdb")});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+
+        QCOMPARE(m_bed->ui.messageBox.calls.value(1).title, QStringLiteral("Errore non previsto n. 61"));
+        const QStringList left = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
         QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
     }
 

@@ -5,7 +5,11 @@
 #include "operationtestbed.h"
 #include "testshoparchive.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 namespace {
 
@@ -140,6 +144,62 @@ private slots:
             QCOMPARE(TestShopArchive::descriptions(m_archive, table), TestShopArchive::archiveRows("arc", table));
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
                  TestShopArchive::rowsOfTypes("arc", TestShopArchive::documentTypes(), TestShopArchive::lineRows));
+    }
+
+    // What a crashed shop program leaves: a change committed only to the WAL stays, a change
+    // under a hot journal is rolled back, and the ticked archive is emptied in a sound file.
+    void emptiesWhatACrashLeft_data()
+    {
+        QTest::addColumn<TestShopArchive::Leftover>("leftover");
+        QTest::newRow("change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal;
+        QTest::newRow("hot journal") << TestShopArchive::Leftover::HotJournal;
+    }
+    void emptiesWhatACrashLeft()
+    {
+        QFETCH(TestShopArchive::Leftover, leftover);
+        const bool committed = leftover == TestShopArchive::Leftover::CommittedInWal;
+        QVERIFY(TestShopArchive::leave(leftover, m_archive, QString()));
+        m_window->tickOnly({quotes});
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        m_bed->ui.inputBox.answers.enqueue(word);
+        EmptyArchives(*m_window);
+
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QVERIFY(TestShopArchive::descriptions(m_archive, quotes).isEmpty());
+        QStringList rows = TestShopArchive::archiveRows("arc", articles);
+        if (committed)
+            rows.append(TestShopArchive::committedRow());
+        rows.sort();
+        QCOMPARE(TestShopArchive::descriptions(m_archive, articles), rows);
+        QVERIFY(!TestShopArchive::tables(m_archive).contains(QStringLiteral("Ingombro")));
+        QVERIFY(!QFile::exists(m_archive + QLatin1String("-journal")));
+    }
+
+    // A hot journal that cannot be rolled back, the archive being read-only: the empty
+    // refuses, naming the file, and nothing changes.
+    void unwritableArchiveWithHotJournalIsRefused()
+    {
+        QVERIFY(TestShopArchive::leave(TestShopArchive::Leftover::HotJournal, m_archive, QString()));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(m_archive, readable));
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                                                           | QFile::ExeOther));
+        const QByteArray archiveBefore = TestShopArchive::fileHash(m_archive);
+        const QByteArray journalBefore = TestShopArchive::fileHash(m_archive + QLatin1String("-journal"));
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_window->tickOnly({quotes});
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            m_bed->ui.inputBox.answers.enqueue(word);
+            EmptyArchives(*m_window);
+            QVERIFY2(m_bed->messages().value(1).contains(QDir::toNativeSeparators(m_archive)),
+                     qPrintable(m_bed->messages().join(u'|')));
+            QVERIFY(m_bed->messages().value(1).contains(QStringLiteral("non è scrivibile")));
+        });
+        QCOMPARE(TestShopArchive::fileHash(m_archive), archiveBefore);
+        QCOMPARE(TestShopArchive::fileHash(m_archive + QLatin1String("-journal")), journalBefore);
     }
 
     void missingFileAsksAgain()
