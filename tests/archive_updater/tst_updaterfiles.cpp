@@ -114,13 +114,7 @@ private slots:
     // archive.
     void failedStepKeepsAnArchiveInPlace_data()
     {
-        QTest::addColumn<DbFile::Step>("step");
-        QTest::addColumn<int>("marker");  // of the archive under its name afterwards
-        QTest::newRow("work copy synced") << DbFile::Step::WorkFileSynced << 0;
-        QTest::newRow("old archive kept") << DbFile::Step::OldKept << 0;
-        QTest::newRow("new archive in place") << DbFile::Step::NewInPlace << 1;
-        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 1;
-        QTest::newRow("journal files removed") << DbFile::Step::SidecarsRemoved << 1;
+        replacementSteps();
     }
     void failedStepKeepsAnArchiveInPlace()
     {
@@ -160,13 +154,7 @@ private slots:
     // archive in place can simply be made again.
     void stopAtAnyStepThenRunAgain_data()
     {
-        QTest::addColumn<DbFile::Step>("step");
-        QTest::addColumn<int>("marker");  // of the archive under its name after the stop
-        QTest::newRow("work copy synced") << DbFile::Step::WorkFileSynced << 0;
-        QTest::newRow("old archive kept") << DbFile::Step::OldKept << 0;
-        QTest::newRow("new archive in place") << DbFile::Step::NewInPlace << 1;
-        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 1;
-        QTest::newRow("journal files removed") << DbFile::Step::SidecarsRemoved << 1;
+        replacementSteps();
     }
     void stopAtAnyStepThenRunAgain()
     {
@@ -204,6 +192,19 @@ private slots:
     }
 
 private:
+    // The steps of the replacement, each with the format marker of the archive under its
+    // name once the replacement failed or stopped there.
+    static void replacementSteps()
+    {
+        QTest::addColumn<DbFile::Step>("step");
+        QTest::addColumn<int>("marker");
+        QTest::newRow("work copy synced") << DbFile::Step::WorkFileSynced << 0;
+        QTest::newRow("old archive kept") << DbFile::Step::OldKept << 0;
+        QTest::newRow("new archive in place") << DbFile::Step::NewInPlace << 1;
+        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 1;
+        QTest::newRow("journal files removed") << DbFile::Step::SidecarsRemoved << 1;
+    }
+
     std::unique_ptr<UpdaterTestBed> m_bed;
     QString m_archive;
 };

@@ -178,16 +178,10 @@ private slots:
             QVERIFY(QFile::setPermissions(m_bed->filePath(file), readable));
             before.insert(file, TestShopArchive::fileHash(m_bed->filePath(file)));
         }
-        OperationTestBed::runWithoutPrivileges([&] {
-            m_bed->choose({m_archive});
-            m_bed->answerYes();
-            RepairArchive(*m_window);
-            QCOMPARE(m_bed->messages().value(1),
-                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
-                                    "Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche "
-                                    "dell'archivio, rimaste nei file accanto ad esso, non possono esservi riportate.")
-                         .arg(QDir::toNativeSeparators(m_archive)));
-        });
+        repairWithoutPrivilegesFails(
+            QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche dell'archivio, "
+                           "rimaste nei file accanto ad esso, non possono esservi riportate.")
+                .arg(QDir::toNativeSeparators(m_archive)));
         QMap<QString, QByteArray> after;
         for (const QString &file : m_bed->files())
             after.insert(file, TestShopArchive::fileHash(m_bed->filePath(file)));
@@ -204,15 +198,8 @@ private slots:
         QVERIFY(QFile::setPermissions(m_archive, everyone));
         QVERIFY(QFile::setPermissions(m_bed->folder(), readable));
         const QByteArray before = TestShopArchive::fileHash(m_archive);
-        OperationTestBed::runWithoutPrivileges([&] {
-            m_bed->choose({m_archive});
-            m_bed->answerYes();
-            RepairArchive(*m_window);
-            QCOMPARE(m_bed->messages().value(1),
-                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
-                                    "Permesso negato: la cartella '%1' non è scrivibile.")
-                         .arg(QDir::toNativeSeparators(m_bed->folder())));
-        });
+        repairWithoutPrivilegesFails(QStringLiteral("Permesso negato: la cartella '%1' non è scrivibile.")
+                                         .arg(QDir::toNativeSeparators(m_bed->folder())));
         QVERIFY(QFile::setPermissions(m_bed->folder(), everyone));
         QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
@@ -362,6 +349,20 @@ private:
         RepairArchive(*m_window);
         QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
+    // A repair answered Yes, run as an ordinary user, that ends with permission refused (70)
+    // for the reason given.
+    void repairWithoutPrivilegesFails(const QString &reason)
+    {
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            RepairArchive(*m_window);
+            QCOMPARE(m_bed->messages().value(1),
+                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n")
+                         + reason);
+        });
     }
 
     // Overwrites the pages of the table stored last, so the integrity check fails.
