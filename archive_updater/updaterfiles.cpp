@@ -65,7 +65,8 @@ QString UpdaterFiles::keptArchive() const
 bool UpdaterFiles::holdArchive(UpdaterMessage *message)
 {
     DbError error;
-    if (!m_lock.acquire(m_archive, &error))
+    if (!DbFile::refuseWorkName(m_archive, {workCopy(), keptArchive()}, &error)
+        || !m_lock.acquire(m_archive, &error))
         return fail(message, originError, error.text + archiveUnchanged);
     return true;
 }

@@ -32,7 +32,8 @@ public:
     QString keptArchive() const;  // "KELVO07.UPD" beside the archive
 
     // Brings the old archive to a clean state (every committed change in the file itself) and
-    // holds it against other writers until the end of the conversion.
+    // holds it against other writers until the end of the conversion. An archive under the
+    // work copy's or the kept archive's name is refused.
     bool holdArchive(UpdaterMessage *message);
 
     // Copies the template to the work copy, created with the archive's permissions. Refuses

@@ -99,6 +99,8 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
     const QString workPath =
         QDir(QFileInfo(destination).absolutePath()).filePath(ShopArchive::compactionFileName());
     showStatus(window, QStringLiteral("Copia del file sorgente in quello di destinazione in corso..."));
+    if (!DbFile::refuseWorkName(origin, {workPath}, error))
+        return false;
     WorkFile workFile(workPath);
     {
         ArchiveLock lock;

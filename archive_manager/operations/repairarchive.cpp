@@ -27,8 +27,8 @@ bool repairAndCompact(OperationWindow &window, const QString &path, DbError *err
     showStatus(window, QStringLiteral("Riparazione dell'archivio principale in corso..."));
     ArchiveLock lock;
     Database archive;
-    if (!lock.acquire(path, error) || !ShopArchive::open(archive, path, Database::ReadOnly, error)
-        || !archive.checkIntegrity(error))
+    if (!DbFile::refuseWorkName(path, {compacted, kept}, error) || !lock.acquire(path, error)
+        || !ShopArchive::open(archive, path, Database::ReadOnly, error) || !archive.checkIntegrity(error))
         return false;
     showStatus(window, QStringLiteral("Compattazione dell'archivio principale in corso."));
     if (!DbFile::createWorkFile(compacted, path, error))

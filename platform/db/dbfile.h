@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,10 @@ bool renameWithoutReplacing(const QString &from, const QString &to, DbError *err
 // Removes a file of ours left by an interrupted run, with its journal files; a name that
 // is free already is fine.
 bool removeLeftover(const QString &path, DbError *error = nullptr);
+
+// Refuses (3044) an archive that is itself under one of an operation's work names, which
+// the operation would remove or replace as a leftover of its own.
+bool refuseWorkName(const QString &archive, const QStringList &workFiles, DbError *error = nullptr);
 
 // Creates an empty work file at path, removing a leftover of an interrupted run (with its
 // journal files), with exactly the permissions of model from its first byte. A folder that

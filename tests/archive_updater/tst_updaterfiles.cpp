@@ -109,6 +109,31 @@ private slots:
                      QCryptographicHash::hash("altro", QCryptographicHash::Sha256));
     }
 
+    // An archive under the work copy's or the kept archive's name is refused, named, and
+    // kept: the updater would take it for a leftover of its own.
+    void archiveUnderAWorkNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the work copy's") << QStringLiteral("KELVO07.MDB");
+        QTest::newRow("the kept archive's") << QStringLiteral("KELVO07.UPD");
+    }
+    void archiveUnderAWorkNameIsRefused()
+    {
+        QFETCH(QString, name);
+        const QString archive = m_bed->shopFile(name);
+        QVERIFY(QFile::rename(m_archive, archive));
+        const QByteArray before = TestShopArchive::fileHash(archive);
+        UpdaterMessage message;
+        {
+            UpdaterFiles files(archive);
+            QVERIFY(!files.holdArchive(&message));
+        }
+        QCOMPARE(message.title, QStringLiteral("Errore in Origine"));
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(archive)), qPrintable(message.text));
+        QCOMPARE(m_bed->shopFiles(), QStringList({name}));
+        QCOMPARE(TestShopArchive::fileHash(archive), before);
+    }
+
     // A failure at any step of the replacement: the archive's name holds a complete archive,
     // old or new, whose journal files are its own, and the files made are as private as the
     // archive.

@@ -285,6 +285,23 @@ private slots:
         QCOMPARE(m_bed->files(), expectedFiles);
     }
 
+    // An origin under the name of the backup's work file beside the destination is refused,
+    // named, and kept: the backup would take it for a leftover of its own.
+    void originUnderTheWorkNameIsRefused()
+    {
+        const QString origin = m_bed->filePath(ShopArchive::compactionFileName());
+        QVERIFY(QFile::rename(m_archive, origin));
+        m_bed->choose({origin, m_backup});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+
+        QCOMPARE(m_bed->ui.messageBox.calls.value(1).title, QStringLiteral("Errore non previsto n. 3044"));
+        QVERIFY2(m_bed->messages().value(1).contains(QDir::toNativeSeparators(origin)),
+                 qPrintable(m_bed->messages().value(1)));
+        QCOMPARE(m_bed->files(), QStringList({ShopArchive::compactionFileName()}));
+        QCOMPARE(TestShopArchive::fileHash(origin), m_archiveHash);
+    }
+
     // A destination folder that cannot be written is named, not the archive.
     void readOnlyDestinationFolderIsNamed()
     {

@@ -158,6 +158,31 @@ private slots:
         QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
     }
 
+    // An archive under one of the repair's own work names is refused, named, and kept: the
+    // repair would take it for a leftover of its own.
+    void archiveUnderAWorkNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the compacted copy's") << ShopArchive::compactionFileName();
+        QTest::newRow("the kept archive's") << ShopArchive::keptArchiveFileName();
+    }
+    void archiveUnderAWorkNameIsRefused()
+    {
+        QFETCH(QString, name);
+        const QString archive = m_bed->filePath(name);
+        QVERIFY(QFile::rename(m_archive, archive));
+        const QByteArray before = TestShopArchive::fileHash(archive);
+        m_bed->choose({archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+
+        QCOMPARE(m_bed->ui.messageBox.calls.value(1).title, QStringLiteral("Errore non previsto n. 3044"));
+        QVERIFY2(m_bed->messages().value(1).contains(QDir::toNativeSeparators(archive)),
+                 qPrintable(m_bed->messages().value(1)));
+        QCOMPARE(m_bed->files(), QStringList({name}));
+        QCOMPARE(TestShopArchive::fileHash(archive), before);
+    }
+
     // An archive that cannot be written, with a change still to be rolled back or moved in
     // from its WAL: the repair refuses, naming the file, and nothing changes.
     void unwritableArchiveWithLeftoversIsRefused_data()
