@@ -123,7 +123,8 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
         return false;
     copy.close();
     showStatus(window, QLatin1String("Renaming di ") + destination);
-    if (!DbFile::installFile(workPath, destination, QString(), DbFile::Existing::Refuse, error))
+    if (!DbFile::finishWorkFile(workPath, origin, error)
+        || !DbFile::installFile(workPath, destination, QString(), DbFile::Existing::Refuse, error))
         return false;
     workFile.release();
     return true;

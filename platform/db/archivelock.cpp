@@ -154,7 +154,7 @@ bool ArchiveLock::replaceWith(const QString &work, const QString &keepName, DbEr
 {
     if (!isHeld())
         return dbFail(error, DbErrorNumber::ObjectInvalid);
-    if (m_wal && !setWalMode(work, error))
+    if ((m_wal && !setWalMode(work, error)) || !DbFile::finishWorkFile(work, m_path, error))
         return false;
     if (!DbFile::installFile(work, m_path, keepName, DbFile::Existing::Replace, error))
         return false;

@@ -29,9 +29,9 @@ public:
     QString path() const { return m_path; }
 
     // Puts the complete work file in the held archive's place (DbFile::installFile, the old
-    // file kept under keepName when given), with the archive's journal mode; then lets the
-    // archive go and removes the old file's journal files, so that none of them is ever
-    // read as the new file's.
+    // file kept under keepName when given), with the archive's journal mode and permissions;
+    // then lets the archive go and removes the old file's journal files, so that none of them
+    // is ever read as the new file's.
     bool replaceWith(const QString &work, const QString &keepName, DbError *error = nullptr);
 
 private:

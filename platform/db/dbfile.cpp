@@ -163,7 +163,8 @@ bool createWorkFile(const QString &path, const QString &model, DbError *error)
     // A leftover is ours: an interrupted run made it, and nothing else lives under its name.
     if (!removeLeftover(path, error))
         return false;
-    const mode_t mode = modelStatus.st_mode & 07777;
+    // A read-only archive makes a work file its owner can still write: no one else gains access.
+    const mode_t mode = (modelStatus.st_mode & 07777) | S_IRUSR | S_IWUSR;
     const int file = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (file < 0)
         return failFor(errno, path, true, error);
@@ -175,6 +176,16 @@ bool createWorkFile(const QString &path, const QString &model, DbError *error)
         ::unlink(encoded(path).constData());
         return failFor(chmodError, path, false, error);
     }
+    return true;
+}
+
+bool finishWorkFile(const QString &path, const QString &model, DbError *error)
+{
+    struct stat modelStatus;
+    if (::stat(encoded(model).constData(), &modelStatus) != 0)
+        return failFor(errno, model, false, error);
+    if (::chmod(encoded(path).constData(), modelStatus.st_mode & 07777) != 0)
+        return failFor(errno, path, false, error);
     return true;
 }
 

@@ -23,9 +23,12 @@ bool removeLeftover(const QString &path, DbError *error = nullptr);
 bool refuseWorkName(const QString &archive, const QStringList &workFiles, DbError *error = nullptr);
 
 // Creates an empty work file at path, removing a leftover of an interrupted run (with its
-// journal files), with exactly the permissions of model from its first byte. A folder that
-// cannot be written is named in the error.
+// journal files), with the permissions of model from its first byte, and writable by its
+// owner, who writes it. A folder that cannot be written is named in the error.
 bool createWorkFile(const QString &path, const QString &model, DbError *error = nullptr);
+
+// Gives a finished work file exactly the permissions of model, before it takes model's place.
+bool finishWorkFile(const QString &path, const QString &model, DbError *error = nullptr);
 
 // How installFile treats a file already under the target name.
 enum class Existing { Replace, Refuse };

@@ -94,6 +94,31 @@ private slots:
         QCOMPARE(shopHashes(), before);
     }
 
+    // A read-only archive is converted all the same: the new archive and KELVO07.UPD are
+    // read-only as the archive was.
+    void convertsAReadOnlyArchive()
+    {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions open = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther
+            | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        for (const QString &folder : {m_bed->programFolder(), m_bed->shopFolder()})
+            QVERIFY(QFile::setPermissions(folder, open));
+        OperationTestBed::runWithoutPrivileges([&] {
+            // The user's own archive.
+            QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
+            QVERIFY(QFile::setPermissions(m_archive, readable));
+            m_bed->ui.fileChooser.answers.enqueue(m_archive);
+            m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+            m_window->cmd_Comando[frm_Principale::Avvio]->click();
+            QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
+            QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        });
+        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
+        for (const QString &archive : {m_archive, m_bed->shopFile(QStringLiteral("KELVO07.UPD"))})
+            QCOMPARE(TestShopArchive::permissionBits(archive), 0444u);
+    }
+
     // Rows the new archive refuses do not stop the conversion, and are not lost silently: the
     // end says which tables left how many rows behind, in place of the plain success text, and
     // the old archive, every row in it, waits as KELVO07.UPD.

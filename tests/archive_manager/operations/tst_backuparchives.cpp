@@ -302,6 +302,27 @@ private slots:
         QCOMPARE(TestShopArchive::fileHash(origin), m_archiveHash);
     }
 
+    // A read-only archive (copied from a disc, say) is backed up all the same, into a backup
+    // that is read-only as the archive is.
+    void readOnlyArchiveIsBackedUp()
+    {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(m_archive, readable));
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
+                                                           | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup
+                                                           | QFile::ExeOther));
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_bed->choose({m_archive, m_backup});
+            m_bed->answerYes();
+            BackupArchives(*m_window);
+            QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        });
+        QCOMPARE(TestShopArchive::permissionBits(m_backup), 0444u);
+        QVERIFY(TestShopArchive::isIntact(m_backup));
+        QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup.mdb"), QStringLiteral("Vestalia_2.mdb")}));
+    }
+
     // A destination folder that cannot be written is named, not the archive.
     void readOnlyDestinationFolderIsNamed()
     {

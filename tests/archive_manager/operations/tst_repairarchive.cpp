@@ -213,6 +213,28 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // A read-only archive is repaired all the same, and stays read-only.
+    void readOnlyArchiveIsRepaired()
+    {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
+                                                           | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup
+                                                           | QFile::ExeOther));
+        OperationTestBed::runWithoutPrivileges([&] {
+            // The user's own archive.
+            QVERIFY(QFile::remove(m_archive));
+            QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
+            QVERIFY(QFile::setPermissions(m_archive, readable));
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            RepairArchive(*m_window);
+            QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        });
+        QCOMPARE(TestShopArchive::permissionBits(m_archive), 0444u);
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
     // A folder where the work file cannot be made: the message says so, naming the folder,
     // and the archive stays as it was.
     void readOnlyFolderIsNamed()
