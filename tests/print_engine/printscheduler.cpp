@@ -80,13 +80,26 @@ bool PrintScheduler::start(QString *error)
         *error = QStringLiteral("cannot prepare the scheduler's folder %1").arg(m_base.path());
         return false;
     }
-    m_cupsd.setProgram(findTool(QStringLiteral("cupsd")));
+    // A copy runs: the machine's confinement of its own scheduler (AppArmor's profile for
+    // /usr/sbin/cupsd) would not let it run a backend from the test's folder.
+    const QString cupsd = m_base.filePath(QStringLiteral("bin/cupsd"));
+    if (!QFile::copy(findTool(QStringLiteral("cupsd")), cupsd)
+        || !QFile::setPermissions(cupsd, QFile::ReadOwner | QFile::ExeOwner)) {
+        *error = QStringLiteral("cannot copy cupsd into %1").arg(m_base.path());
+        return false;
+    }
+    m_cupsd.setProgram(cupsd);
     m_cupsd.setArguments({"-f", "-c", m_base.filePath("conf/cupsd.conf"), "-s",
                           m_base.filePath("conf/cups-files.conf")});
     m_cupsd.setStandardOutputFile(m_base.filePath(QStringLiteral("log/output")));
     m_cupsd.setStandardErrorFile(m_base.filePath(QStringLiteral("log/output")));
-    // Goes with the test, even one that crashes.
-    m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // Goes with the test, even one that crashes, or was killed before this was set.
+    const pid_t test = ::getpid();
+    m_cupsd.setChildProcessModifier([test] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != test)
+            ::_exit(1);
+    });
     m_cupsd.start();
 
     const QDeadlineTimer deadline(20000);
