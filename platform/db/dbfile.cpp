@@ -199,7 +199,8 @@ bool installFile(const QString &work, const QString &target, const QString &keep
     if (keep) {
         if (::link(targetName.constData(), encoded(keepName).constData()) != 0) {
             const int linkError = errno;
-            return failFor(linkError, linkError == EEXIST ? keepName : target, true, error);
+            // EPERM: the system links only files their user owns or may write.
+            return failFor(linkError, linkError == EEXIST ? keepName : target, linkError != EPERM, error);
         }
         if (!passStep(Step::OldKept, keepName, error)) {
             ::unlink(encoded(keepName).constData());

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(TestShopArchive::CrashLeftover)
 Q_DECLARE_METATYPE(DbFile::Step)
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
@@ -232,6 +234,25 @@ private slots:
         });
         QCOMPARE(TestShopArchive::permissionBits(m_archive), 0444u);
         QVERIFY(TestShopArchive::isIntact(m_archive));
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
+    // Another user's archive that this one may read but not write: the system refuses to
+    // keep it by a hard link, and the message says that the file is not writable, naming it.
+    void othersReadOnlyArchiveIsNamed()
+    {
+        QFile protectedLinks(QStringLiteral("/proc/sys/fs/protected_hardlinks"));
+        if (::geteuid() != 0 || !protectedLinks.open(QIODevice::ReadOnly) || protectedLinks.readAll().trimmed() != "1")
+            QSKIP("needs another user's archive and a system that protects hard links");
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(m_archive, readable));
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
+                                                           | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup
+                                                           | QFile::ExeOther));
+        const QByteArray before = TestShopArchive::fileHash(m_archive);
+        repairWithoutPrivilegesFails(QStringLiteral("Permesso negato: il file '%1' non è scrivibile.")
+                                         .arg(QDir::toNativeSeparators(m_archive)));
+        QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
     }
 
