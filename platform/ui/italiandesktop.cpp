@@ -9,6 +9,33 @@ namespace {
 
 const QLocale italian(QLocale::Italian, QLocale::Italy);
 
+// The few texts of Qt that its Italian translation leaves in English: the kinds the file
+// dialog shows for folders, drives and anything else that is not a file.
+class MissingQtTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        for (const auto &text : kTexts)
+            if (qstrcmp(sourceText, text.english) == 0)
+                return QString::fromUtf8(text.italian);
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    static constexpr struct { const char *english; const char *italian; } kTexts[] = {
+        {"Folder", "Cartella"},
+        {"Drive", "Unità"},
+        {"Unknown", "Sconosciuto"},
+    };
+};
+
 bool loadQtTranslations()
 {
     QCoreApplication *application = QCoreApplication::instance();
@@ -22,6 +49,8 @@ bool loadQtTranslations()
         delete translator;
         return false;
     }
+    // Installed after Qt's file, so asked first; it answers nothing else.
+    QCoreApplication::installTranslator(new MissingQtTexts(application));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -83,6 +84,10 @@ void TestItalianDesktop::qtTextsAreItalian()
     for (int column = 0; column < files.columnCount(); ++column)
         headers << files.headerData(column, Qt::Horizontal).toString();
     QCOMPARE(headers, (QStringList{u"Nome"_s, u"Dimensione"_s, u"Tipo"_s, u"Data di modifica"_s}));
+    // Kinds Qt's own translation leaves in English.
+    QFileIconProvider kinds;
+    QCOMPARE(kinds.type(QFileInfo(QDir::tempPath())), u"Cartella"_s);
+    QCOMPARE(kinds.type(QFileInfo(u"/"_s)), u"Unità"_s);
 
     // The chooser leaves the dialog's own texts to Qt.
     QFileDialog open;
