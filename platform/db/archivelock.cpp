@@ -22,16 +22,6 @@ qint64 sizeOf(const QString &path)
     return info.isFile() ? info.size() : 0;
 }
 
-// Bytes 18 and 19 of the header say 2 when the file is in WAL mode.
-bool hasWalHeader(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && (header.at(18) == 2 || header.at(19) == 2);
-}
-
 bool identity(const QString &path, quint64 *device, quint64 *inode)
 {
     struct stat status;
@@ -62,9 +52,9 @@ bool ArchiveLock::acquire(const QString &path, DbError *error)
 {
     release();
     m_path = QFileInfo(path).absoluteFilePath();
+    // A WAL-mode file whose WAL is empty or gone has nothing to settle: SQLite reads it as it is.
     if (::access(QFile::encodeName(m_path).constData(), W_OK) != 0 && QFileInfo(m_path).isFile()
-        && (hasWalHeader(m_path) || sizeOf(m_path + QLatin1String("-journal")) > 0
-            || sizeOf(m_path + QLatin1String("-wal")) > 0))
+        && (sizeOf(m_path + QLatin1String("-journal")) > 0 || sizeOf(m_path + QLatin1String("-wal")) > 0))
         return dbFail(error, {DbErrorNumber::PermissionDenied,
                               QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche "
                                              "dell'archivio, rimaste nei file accanto ad esso, non possono esservi "

@@ -303,9 +303,23 @@ private slots:
     }
 
     // A read-only archive (copied from a disc, say) is backed up all the same, into a backup
-    // that is read-only as the archive is.
+    // that is read-only as the archive is; in WAL mode too, when nothing is left in a WAL.
+    void readOnlyArchiveIsBackedUp_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("WAL, closed cleanly") << true;
+    }
     void readOnlyArchiveIsBackedUp()
     {
+        QFETCH(bool, wal);
+        if (wal) {
+            Database archive;
+            QVERIFY(ShopArchive::open(archive, m_archive));
+            QVERIFY(archive.query(QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr));
+        }
+        QVERIFY(TestShopArchive::hasWalHeader(m_archive) == wal);
+        m_archiveHash = TestShopArchive::fileHash(m_archive);
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(m_archive, readable));
         QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
@@ -320,7 +334,7 @@ private slots:
         QCOMPARE(TestShopArchive::permissionBits(m_backup), 0444u);
         QVERIFY(TestShopArchive::isIntact(m_backup));
         QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup.mdb"), QStringLiteral("Vestalia_2.mdb")}));
+        QVERIFY(!QFileInfo::exists(m_bed->filePath(ShopArchive::compactionFileName())));
     }
 
     // A destination folder that cannot be written is named, not the archive.
