@@ -21,6 +21,22 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Integer types whose every value toLongLong() gives exactly.
+bool holdsLongLong(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // numerator / denominator rounded half to even; denominator is not 0.
 Wide divideRoundingToEven(Wide numerator, Wide denominator)
 {
@@ -108,14 +124,9 @@ std::optional<Currency> Currency::fromVariant(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    if (holdsLongLong(value))
         return fromInteger(value.toLongLong());
+    switch (value.metaType().id()) {
     case QMetaType::ULong:
     case QMetaType::ULongLong: {
         const qulonglong units = value.toULongLong();
@@ -227,14 +238,9 @@ std::optional<DecimalNumber> DecimalNumber::fromVariant(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    if (holdsLongLong(value))
         return DecimalNumber(value.toLongLong(), 0);
+    switch (value.metaType().id()) {
     case QMetaType::ULong:
     case QMetaType::ULongLong:
     case QMetaType::QString:

@@ -36,9 +36,8 @@ private slots:
     void fieldAtItsMillimetres();
     void amountsAlignOnTheRight();
     void captionLinesOneUnderTheOther();
-    void noCopiesNoFileAndTheWindowSaysSo();
-    void blankPagesGiveNoFileAtAnyLength_data();
-    void blankPagesGiveNoFileAtAnyLength();
+    void nothingPrintedNoFileAndTheWindowSaysDone_data();
+    void nothingPrintedNoFileAndTheWindowSaysDone();
     void missingFormLeavesNoFile();
     void hostPrintsToPdf();
 
@@ -184,36 +183,28 @@ void TestPrintRunPdf::captionLinesOneUnderTheOther()
              qPrintable(QString::number(second.yMin - first.yMin)));
 }
 
-void TestPrintRunPdf::noCopiesNoFileAndTheWindowSaysSo()
+void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysDone_data()
 {
-    QVERIFY(makeDatabase(m_database, codeLines(40)));
-    QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
-    QStringList shown;
-    closePrintWindowKeepingTexts(&shown);
-    QVERIFY(start(0, m_form, false).isOk());
-
-    QCOMPARE(ModalAnswerer::missed(), 0);
-    QCOMPARE(shown, (QStringList{"Operazione conclusa!", "Stampa eseguita sul modulo:", m_form}));
-    QCOMPARE(filesLeft(), QStringList());
-}
-
-void TestPrintRunPdf::blankPagesGiveNoFileAtAnyLength_data()
-{
+    QTest::addColumn<int>("copies");
     QTest::addColumn<int>("lines");
-    QTest::newRow("one page") << 30;
-    QTest::newRow("three pages") << 61;
+    QTest::addColumn<QString>("key");
+    QTest::newRow("no copies") << 0 << 40 << "Dettagli - Codice";
+    // Pages whose fields are all empty print nothing, whatever their number.
+    QTest::newRow("blank page") << 1 << 30 << "Documento - Note";
+    QTest::newRow("three blank pages") << 1 << 61 << "Documento - Note";
 }
 
-// Pages whose fields are all empty print nothing, whatever their number, and the run ends
-// as any other.
-void TestPrintRunPdf::blankPagesGiveNoFileAtAnyLength()
+// A run that prints no text gives no file and ends as any other.
+void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysDone()
 {
+    QFETCH(int, copies);
     QFETCH(int, lines);
+    QFETCH(QString, key);
     QVERIFY(makeDatabase(m_database, codeLines(lines)));
-    QVERIFY(writeForm(m_form, {field("Documento - Note", 10, 50)}));
+    QVERIFY(writeForm(m_form, {field(key, 10, 50)}));
     QStringList shown;
     closePrintWindowKeepingTexts(&shown);
-    QVERIFY(start(1, m_form, false).isOk());
+    QVERIFY(start(qint16(copies), m_form, false).isOk());
 
     QCOMPARE(ModalAnswerer::missed(), 0);
     QCOMPARE(shown, (QStringList{"Operazione conclusa!", "Stampa eseguita sul modulo:", m_form}));

@@ -225,7 +225,7 @@ void TestReadData::discount_data()
     QTest::newRow("fraction after four decimals goes up") << "400.002" << QVariant(5) << "0" << "21" << "369.002";
     QTest::newRow("worked example: 5 % of 403 is 20.15, up to 21") << "403" << QVariant(5) << "0" << "21" << "372";
     // The rate is taken as stored: only the product becomes currency.
-    QTest::newRow("10.00004 % of 100000 is 10000.04, up to 10001")
+    QTest::newRow("10.00004 % of 100000 is 10000.004, up to 10001")
         << "100000" << QVariant(10.00004) << "0" << "10001" << "89989";
     QTest::newRow("0.00004 % of 100000 is 0.04, up to 1") << "100000" << QVariant(0.00004) << "15" << "1" << "99989";
     QTest::newRow("rate as text with a comma") << "100000" << QVariant("10,00004") << "0" << "10001" << "89989";
