@@ -107,11 +107,7 @@ private slots:
             // The user's own archive.
             QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
             QVERIFY(QFile::setPermissions(m_archive, readable));
-            m_bed->ui.fileChooser.answers.enqueue(m_archive);
-            m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
-            m_window->cmd_Comando[frm_Principale::Avvio]->click();
-            QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
-            QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+            convertAnsweringYes();
         });
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
         QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
@@ -167,13 +163,7 @@ private slots:
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
         QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
         QVERIFY(TestShopArchive::leave(leftover, m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
-        m_bed->ui.fileChooser.answers.enqueue(m_archive);
-        m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
-
-        m_window->cmd_Comando[frm_Principale::Avvio]->click();
-
-        QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        convertAnsweringYes();
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
         const QString kept = m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
         for (const QString &archive : {m_archive, kept}) {
@@ -320,6 +310,17 @@ private slots:
     }
 
 private:
+    // The archive chosen and the conversion confirmed: it ends converted, with no message
+    // but the confirmation.
+    void convertAnsweringYes()
+    {
+        m_bed->ui.fileChooser.answers.enqueue(m_archive);
+        m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+        m_window->cmd_Comando[frm_Principale::Avvio]->click();
+        QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
+        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+    }
+
     // Each file of the shop folder with a digest of its bytes.
     QMap<QString, QByteArray> shopHashes() const
     {
