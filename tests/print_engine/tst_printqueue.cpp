@@ -58,6 +58,9 @@ void TestPrintQueue::initTestCase()
     if (!PrintScheduler::isInstalled())
         QSKIP("the print system's scheduler (cupsd, lpadmin) is not installed: scripts/setup "
               "installs it");
+    // The default printer is the test's queue, whatever the shell names.
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
     QString error;
     QVERIFY2(m_scheduler.start(&error), qPrintable(error));
     // The printer's temporary files go where the test can see them.
