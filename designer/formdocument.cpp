@@ -367,9 +367,26 @@ EditResult FormDocument::SetModProperties(const QString &sType, const QVariantLi
             return EditResult::refused(QString::fromUtf8(fields[i].refusal).arg(vValue[i].toString()));
         values[i] = *integer;
     }
+    if (EditResult kept = keepsElementsOn(QSize(values[0], values[1])); !kept.ok)
+        return kept;
     MarginTop = values[2];
     MarginLeft = values[3];
     setSheetSize(values[0], values[1]);
+    return EditResult::done();
+}
+
+EditResult FormDocument::keepsElementsOn(QSize sheetTwips) const
+{
+    const QSize now(m_sheetWidthTwips, m_sheetHeightTwips);
+    for (const ElementRef &ref : m_zOrder) {
+        const Element &placed = element(ref);
+        if (SheetGeometry::liesOnSheet(placed, now) && !SheetGeometry::liesOnSheet(placed, sheetTwips))
+            return EditResult::refused(
+                QStringLiteral("Con un foglio di %1 x %2 mm un elemento resterebbe tutto fuori dal "
+                               "foglio: spostarlo prima sul foglio o inserire misure maggiori.")
+                    .arg(qRound(twipsToMm(sheetTwips.width())))
+                    .arg(qRound(twipsToMm(sheetTwips.height()))));
+    }
     return EditResult::done();
 }
 

@@ -101,6 +101,9 @@ protected:
     virtual std::optional<ElementArray> arrayOf(const QString &tag) const;
     // The forms designer prints every text in one font; the labels designer keeps each text's.
     virtual bool keepsTextFonts() const { return false; }
+    // Refuses a new sheet size that would leave wholly off the sheet an element that lies on it
+    // now, where no click could reach it again.
+    EditResult keepsElementsOn(QSize sheetTwips) const;
 
 signals:
     // Anything drawn changed: an element, the z-order, the selection or the sheet.

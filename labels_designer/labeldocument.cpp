@@ -57,6 +57,8 @@ EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantL
         };
         if (EditResult result = convert(vValue, fields, values); !result.ok)
             return result;
+        if (EditResult kept = keepsElementsOn(QSize(values[0], values[1])); !kept.ok)
+            return kept;
         LeftSpacing = values[2];
         TopSpacing = values[3];
         setSheetSize(values[0], values[1]);

@@ -60,6 +60,8 @@ private slots:
     void changesKeepElementsOnTheSheet_data();
     void changesKeepElementsOnTheSheet();
     void elementsOffTheSheetFromAFileStay();
+    void pageKeepsElementsOnTheSheet_data();
+    void pageKeepsElementsOnTheSheet();
     void positionsRoundHalvesToEven_data();
     void positionsRoundHalvesToEven();
     void newElementStaysHiddenWithoutVisible();
@@ -309,6 +311,51 @@ void TestFormDocument::elementsOffTheSheetFromAFileStay()
     QVERIFY(document.SetObjProperties(2, changeOf(created.element, "txtLabel", FontBold, true)).ok);
     QVERIFY(document.element(created.element).fontBold);
     QCOMPARE(document.element(created.element).left, 500.0);
+}
+
+void TestFormDocument::pageKeepsElementsOnTheSheet_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("fromFile"); // placed as a file would, past the A4 sheet
+    QTest::addColumn<bool>("taken");
+    // The page asked for is 100 x 50 mm.
+    QTest::newRow("guide at 90 mm") << "hGuide" << int(Top) << 90 << false << false;
+    QTest::newRow("guide at 40 mm") << "hGuide" << int(Top) << 40 << false << true;
+    QTest::newRow("text at Left 150") << "txtLabel" << int(Left) << 150 << false << false;
+    QTest::newRow("text at Left 90, partly on the page") << "txtLabel" << int(Left) << 90 << false << true;
+    QTest::newRow("text a file put at Left 500") << "txtLabel" << int(Left) << 500 << true << true;
+}
+
+// A smaller page that would leave an element wholly off the sheet, where no click could reach
+// it again, is refused and changes nothing; an element a file put off the sheet is no reason.
+void TestFormDocument::pageKeepsElementsOnTheSheet()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, slot);
+    QFETCH(int, value);
+    QFETCH(bool, fromFile);
+    QFETCH(bool, taken);
+    FormDocument document;
+    QVariantList insert = tag == "hGuide" ? InsertLists::horizontalGuide()
+                                          : InsertLists::freeText("Inserisci Testo");
+    if (fromFile)
+        insert[slot] = value;
+    const ElementRef ref = document.SetObjProperties(3, insert).element;
+    if (!fromFile)
+        QVERIFY(document.SetObjProperties(2, changeOf(ref, tag, slot, value)).ok);
+
+    const EditResult result = document.SetModProperties("Size", {5670, 2835, "10", "15"});
+    QCOMPARE(result.ok, taken);
+    if (taken)
+        return;
+    QCOMPARE(result.message,
+             QString("Con un foglio di 100 x 50 mm un elemento resterebbe tutto fuori dal foglio: "
+                     "spostarlo prima sul foglio o inserire misure maggiori."));
+    QCOMPARE(document.sheetWidthTwips(), 11910);
+    QCOMPARE(document.sheetHeightTwips(), 16845);
+    QCOMPARE(document.MarginTop, std::int16_t(0));
 }
 
 void TestFormDocument::positionsRoundHalvesToEven_data()

@@ -43,6 +43,7 @@ private slots:
     void guidesSpanTheLabel();
     void changesKeepBarCodesOnTheLabel_data();
     void changesKeepBarCodesOnTheLabel();
+    void smallerLabelKeepsElementsOnIt();
 };
 
 void TestLabelDocument::newLabel()
@@ -223,6 +224,23 @@ void TestLabelDocument::changesKeepBarCodesOnTheLabel()
         QVERIFY(result.message.contains("(58 x 78 mm)"));
         QCOMPARE(d.element(ref).left, 0.0);
     }
+}
+
+// A label made so small that an element on it would lie wholly outside is refused; one that
+// leaves a part of every element on it is taken.
+void TestLabelDocument::smallerLabelKeepsElementsOnIt()
+{
+    LabelDocument d;
+    QVERIFY(d.SetObjProperties(FormDocument::Create, element("dbBarCode", {{Left, 45}, {Top, 5}})).ok);
+    const QVariantList before = sheet(d);
+    const EditResult refused = d.SetModProperties("LabelSize", {40 * 56.7, 40 * 56.7, "3", "2"});
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.message,
+             QString("Con un foglio di 40 x 40 mm un elemento resterebbe tutto fuori dal foglio: "
+                     "spostarlo prima sul foglio o inserire misure maggiori."));
+    QCOMPARE(sheet(d), before);
+    QVERIFY(d.SetModProperties("LabelSize", {50 * 56.7, 40 * 56.7, "3", "2"}).ok);
+    QCOMPARE(d.sheetWidthTwips(), 2835);
 }
 
 QTEST_MAIN(TestLabelDocument)
