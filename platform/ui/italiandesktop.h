@@ -4,10 +4,9 @@
 // dialog, the document window's system menu, the text boxes' context menus.
 namespace ItalianDesktop {
 
-// Loads Qt's Italian translations into the application and makes Italian the default locale
-// of the numbers and dates the programs write themselves; the file dialog's sizes and dates
-// follow the desktop's own language. Call it once the application object exists. False when
-// the translations are not installed on this machine.
+// Loads Qt's Italian translations into the application and makes Italian the default locale,
+// in which the programs and their file chooser write numbers, sizes and dates. Call it once the
+// application object exists. False when the translations are not installed on this machine.
 bool install();
 
 // For a library inside someone else's program: loads the translations only when the program

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -50,6 +51,7 @@ private slots:
     void openRefusesMissingFileUnlessAllowed();
     void saveAsksBeforeOverwriting();
     void cancelGivesNothing();
+    void sizesAndDatesFollowTheProgramsLanguage();
 
 private:
     FakeMessageBox m_messages;
@@ -146,6 +148,38 @@ void TestFileChooser::cancelGivesNothing()
         QCOMPARE(QtFileChooserService().choose(m_request), std::nullopt);
     }
     QVERIFY(m_messages.calls.isEmpty());
+}
+
+// The list's sizes and dates are written in the language the program chose, not in the one
+// the desktop happens to set.
+void TestFileChooser::sizesAndDatesFollowTheProgramsLanguage()
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString path = m_folder.filePath(QStringLiteral("Fattura.mxt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("ab"), qint64(2));
+    }
+    QLocale::setDefault(QLocale::system().language() == QLocale::Italian ? german : italian);
+    const QLocale chosen;
+    QString size;
+    QString date;
+    ModalAnswerer::answerNextModal([&](QWidget *modal) {
+        auto *view = modal->findChild<QTreeView *>(QStringLiteral("treeView"));
+        QAbstractItemModel *model = view->model();
+        // The folder is read in the background.
+        QTRY_VERIFY(model->rowCount(view->rootIndex()) > 0);
+        const QModelIndex name = model->index(0, 0, view->rootIndex());
+        size = name.siblingAtColumn(1).data().toString();
+        date = name.siblingAtColumn(3).data().toString();
+        modal->close();
+    });
+    QtFileChooserService().choose(m_request);
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(size, chosen.formattedDataSize(2));
+    QCOMPARE(date, chosen.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat));
 }
 
 QTEST_MAIN(TestFileChooser)
