@@ -19,6 +19,16 @@ QVariantList withSlot(QVariantList list, int slot, const QVariant &value)
     return list;
 }
 
+// What the insert command of a guide or of a free text sends.
+QVariantList insertOf(const QString &tag)
+{
+    if (tag == "hGuide")
+        return InsertLists::horizontalGuide();
+    if (tag == "vGuide")
+        return InsertLists::verticalGuide();
+    return InsertLists::freeText("Inserisci Testo");
+}
+
 QVariantList changeOf(ElementRef ref, const QString &tag, int slot, const QVariant &value)
 {
     QVariantList list = keepAll();
@@ -278,9 +288,7 @@ void TestFormDocument::changesKeepElementsOnTheSheet()
     QFETCH(int, value);
     QFETCH(bool, taken);
     FormDocument document;
-    const QVariantList insert = tag == "hGuide"   ? InsertLists::horizontalGuide()
-                                : tag == "vGuide" ? InsertLists::verticalGuide()
-                                                  : InsertLists::freeText("Inserisci Testo");
+    const QVariantList insert = insertOf(tag);
     const ElementRef ref = document.SetObjProperties(3, insert).element;
     const Element before = document.element(ref);
 
@@ -338,8 +346,7 @@ void TestFormDocument::pageKeepsElementsOnTheSheet()
     QFETCH(bool, fromFile);
     QFETCH(bool, taken);
     FormDocument document;
-    QVariantList insert = tag == "hGuide" ? InsertLists::horizontalGuide()
-                                          : InsertLists::freeText("Inserisci Testo");
+    QVariantList insert = insertOf(tag);
     if (fromFile)
         insert[slot] = value;
     const ElementRef ref = document.SetObjProperties(3, insert).element;
