@@ -10,7 +10,8 @@ namespace {
 const QLocale italian(QLocale::Italian, QLocale::Italy);
 
 // The few texts of Qt that its Italian translation leaves in English: the kinds the file
-// dialog shows for folders, drives and anything else that is not a file.
+// dialog shows for folders, drives and anything else that is not a file, and the help options
+// of a command line.
 class MissingQtTexts : public QTranslator
 {
 public:
@@ -18,10 +19,8 @@ public:
 
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
         for (const auto &text : kTexts)
-            if (qstrcmp(sourceText, text.english) == 0)
+            if (qstrcmp(context, text.context) == 0 && qstrcmp(sourceText, text.english) == 0)
                 return QString::fromUtf8(text.italian);
         return {};
     }
@@ -29,10 +28,14 @@ public:
     bool isEmpty() const override { return false; }
 
 private:
-    static constexpr struct { const char *english; const char *italian; } kTexts[] = {
-        {"Folder", "Cartella"},
-        {"Drive", "Unità"},
-        {"Unknown", "Sconosciuto"},
+    static constexpr struct { const char *context; const char *english; const char *italian; } kTexts[] = {
+        {"QAbstractFileIconProvider", "Folder", "Cartella"},
+        {"QAbstractFileIconProvider", "Drive", "Unità"},
+        {"QAbstractFileIconProvider", "Unknown", "Sconosciuto"},
+        {"QCommandLineParser", "Displays help on commandline options.",
+         "Mostra l'aiuto sulle opzioni della riga di comando."},
+        {"QCommandLineParser", "Displays help including Qt specific options.",
+         "Mostra l'aiuto con le opzioni proprie di Qt."},
     };
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/italiandesktop.h"
 
 #include <QtTest>
+#include <QCommandLineParser>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
@@ -88,6 +89,10 @@ void TestItalianDesktop::qtTextsAreItalian()
     QFileIconProvider kinds;
     QCOMPARE(kinds.type(QFileInfo(QDir::tempPath())), u"Cartella"_s);
     QCOMPARE(kinds.type(QFileInfo(u"/"_s)), u"Unità"_s);
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addVersionOption();
+    QVERIFY2(!options.helpText().contains(u"Displays"_s), qPrintable(options.helpText()));
 
     // The chooser leaves the dialog's own texts to Qt.
     QFileDialog open;
