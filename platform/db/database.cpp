@@ -25,6 +25,9 @@ bool checkDatabaseFile(const QString &path, DbError *error)
         return dbFail(error, DbErrorNumber::InvalidPath, path);
     if (!info.exists())
         return dbFail(error, DbErrorNumber::FileNotFound, path);
+    // A pipe would block the read below and a device never ends: neither is a database.
+    if (!info.isFile())
+        return dbFail(error, DbErrorNumber::NotADatabase, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFileDevice::PermissionsError)

@@ -4,6 +4,8 @@
 #include "platform/db/printdataschema.h"
 #include "platform/db/tablerecordset.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,6 +49,7 @@ private slots:
 
     void openRefuses_data();
     void openRefuses();
+    void openRefusesWhatIsNotAFile();
     void openRefusesFileHeldByAnotherProgram();
     void readOnlyRefusesWrites();
     void errorNumbers_data();
@@ -141,6 +144,19 @@ void TestDatabase::openRefuses()
         QVERIFY(!QFile::exists(path) || path.trimmed().isEmpty());
     else if (!contents.isNull())
         QCOMPARE(QFileInfo(path).size(), qint64(contents.size()));
+}
+
+// A pipe or a device under an archive's name would block the open or be read for ever.
+void TestDatabase::openRefusesWhatIsNotAFile()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("tubo.db"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        Database database;
+        DbError error;
+        QVERIFY2(!database.open(path, Database::ReadOnly, &error), qPrintable(path));
+        QCOMPARE(error.number, 3343);
+    }
 }
 
 void TestDatabase::openRefusesFileHeldByAnotherProgram()
