@@ -194,18 +194,14 @@ std::optional<Currency> Currency::subtracted(Currency other) const
 
 std::optional<Currency> Currency::multiplied(Currency factor, qint64 divisor) const
 {
-    if (divisor == 0)
-        return std::nullopt;
-    // Two 64-bit values multiply into at most 127 bits: no overflow in Wide.
-    const Wide product = Wide(m_raw) * Wide(factor.m_raw);
-    return fromWide(divideRoundingToEven(product, Wide(Scale) * Wide(divisor)));
+    return multiplied(DecimalNumber(factor.m_raw, -4), divisor);
 }
 
 std::optional<Currency> Currency::multiplied(DecimalNumber factor, qint64 divisor) const
 {
     if (divisor == 0)
         return std::nullopt;
-    // Below 2^63 times 10^18: no overflow in Wide.
+    // Two 64-bit values multiply into at most 127 bits: no overflow in Wide.
     Wide numerator = Wide(m_raw) * Wide(factor.m_digits);
     Wide denominator = divisor;
     for (int e = factor.m_exponent; e > 0; --e) {
