@@ -123,6 +123,21 @@ QMap<QString, QRect> toolBarGeometries(const Fixture &f)
     return geometries;
 }
 
+// Saves to `path` a layout changed from the built-in one in every kind of record.
+bool saveChangedLayout(const QString &path)
+{
+    Fixture f;
+    f.registry->setBandVisible("bnd_Strumenti", false);
+    f.registry->setChecked("mnu_BarraDegliStrumenti", false);
+    f.registry->setChecked("mnu_Grassetto", true);
+    f.registry->setVisible("mnu_Nuovo", false);
+    f.registry->setVisible("mnu_Stampa", true);
+    f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Strumenti"));
+    f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Formato"));
+    f.window->insertToolBarBreak(f.registry->toolBar("bnd_Formato"));
+    return f.registry->saveLayout(path);
+}
+
 // A sound layout file with extra records of tools this window does not have, `size` bytes long.
 QByteArray paddedLayout(const QByteArray &sound, qsizetype size)
 {
@@ -415,18 +430,7 @@ void TestToolbarRegistry::layoutRoundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("QUILLET2.TB");
-    {
-        Fixture f;
-        f.registry->setBandVisible("bnd_Strumenti", false);
-        f.registry->setChecked("mnu_BarraDegliStrumenti", false);
-        f.registry->setChecked("mnu_Grassetto", true);
-        f.registry->setVisible("mnu_Nuovo", false);
-        f.registry->setVisible("mnu_Stampa", true);
-        f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Strumenti"));
-        f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Formato"));
-        f.window->insertToolBarBreak(f.registry->toolBar("bnd_Formato"));
-        QVERIFY(f.registry->saveLayout(path));
-    }
+    QVERIFY(saveChangedLayout(path));
     Fixture g;
     verifyBuiltInLayout(*g.registry, *g.window);
     QSignalSpy clicked(g.registry, &ToolbarRegistry::toolClicked);
@@ -538,17 +542,7 @@ void TestToolbarRegistry::damagedLayoutKeepsBuiltIn()
     QFETCH(Damage, damage);
     QTemporaryDir dir;
     const QString path = dir.filePath("QUILLET2.TB");
-    {
-        Fixture f;
-        f.registry->setBandVisible("bnd_Strumenti", false);
-        f.registry->setChecked("mnu_BarraDegliStrumenti", false);
-        f.registry->setChecked("mnu_Grassetto", true);
-        f.registry->setVisible("mnu_Nuovo", false);
-        f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Strumenti"));
-        f.window->addToolBar(Qt::LeftToolBarArea, f.registry->toolBar("bnd_Formato"));
-        f.window->insertToolBarBreak(f.registry->toolBar("bnd_Formato"));
-        QVERIFY(f.registry->saveLayout(path));
-    }
+    QVERIFY(saveChangedLayout(path));
     const QByteArray sound = readAll(path);
     const QByteArray damaged = damage(sound);
     QVERIFY(damaged != sound);
