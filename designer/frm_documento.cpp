@@ -36,8 +36,11 @@ frm_Documento::frm_Documento(ToolbarRegistry &atb, const DesignerProfile &profil
     });
     // The sheet is the document's page (or label) size, whatever the window's layout.
     m_view->setSheetKeepsPlace(m_profile.sheetKeepsPlace);
+    const auto followSheetSize = [this] {
+        m_view->setSheetTwips(QSize(m_document->sheetWidthTwips(), m_document->sheetHeightTwips()));
+    };
     followSheetSize();
-    connect(m_document, &FormDocument::changed, this, &frm_Documento::followSheetSize);
+    connect(m_document, &FormDocument::changed, this, followSheetSize);
 
     resize(sizeHint());
     layOut();
@@ -121,13 +124,4 @@ void frm_Documento::layOut()
     if (isMinimized())
         return;
     m_view->setGeometry(rect());
-}
-
-void frm_Documento::followSheetSize()
-{
-    const QSize twips(m_document->sheetWidthTwips(), m_document->sheetHeightTwips());
-    if (twips != m_sheetTwips) {
-        m_sheetTwips = twips;
-        m_view->setSheetTwips(twips);
-    }
 }

@@ -73,7 +73,6 @@ protected:
 
 private:
     void layOut();
-    void followSheetSize();
     void updateSelectionMenus();
 
     ToolbarRegistry &m_atb;
@@ -81,7 +80,6 @@ private:
     FormDocument *m_document;
     SheetViewport *m_view;
     SheetView *m_sheet;
-    QSize m_sheetTwips; // the size the sheet was last given
     std::int16_t m_dragOffsetX = 0;
     std::int16_t m_dragOffsetY = 0;
 };

@@ -56,6 +56,8 @@ void SheetViewport::setSheet(QWidget *sheet)
 
 void SheetViewport::setSheetTwips(QSize twips)
 {
+    if (m_sheetTwips == twips)
+        return;
     m_sheetTwips = twips;
     layOut();
 }

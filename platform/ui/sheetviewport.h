@@ -19,7 +19,7 @@ public:
     // Puts `sheet` on the viewport, above the shadow; the viewport owns it.
     void setSheet(QWidget *sheet);
     // Gives the sheet a size of its own, in twips; the scroll ranges follow it. Until then the
-    // sheet is an A4 page.
+    // sheet is an A4 page. The same size again changes nothing.
     void setSheetTwips(QSize twips);
     // A sheet that keeps its place starts at 120 twips from the viewport's corner and its shadow
     // at 240, and stays where the scroll bars put it; otherwise every layout brings it back to
