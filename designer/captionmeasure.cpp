@@ -3,7 +3,7 @@
 #include "element.h"
 #include "units.h"
 
-#include "platform/print/pagepainter.h"
+#include "platform/text/textlines.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ QFont sheetFont(const Element &element)
     return font;
 }
 
-QStringList captionLines(const Element &element) { return PagePainter::textLines(element.caption); }
+QStringList captionLines(const Element &element) { return TextLines::split(element.caption); }
 
 QSizeF measureCaption(const Element &element)
 {

@@ -1,10 +1,11 @@
 #include "platform/print/pagepainter.h"
 
+#include "platform/text/textlines.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -34,7 +35,7 @@ void drawLines(QPainter &painter, const PrintedText &text, const QFontMetricsF &
     const qreal dotsPerMm = dotsPerInch / MillimetresPerInch;
     const qreal x = text.xMm * dotsPerMm;
     qreal baseline = text.yMm * dotsPerMm + metrics.ascent();
-    for (const QString &line : PagePainter::textLines(text.text)) {
+    for (const QString &line : TextLines::split(text.text)) {
         painter.drawText(QPointF(x, baseline), line);
         baseline += metrics.lineSpacing();
     }
@@ -65,14 +66,6 @@ void paintText(QPainter &painter, const PrintedText &text, qreal dotsPerInch)
     const QFont font = deviceFont(text.font, dotsPerInch, *painter.device());
     painter.setFont(font);
     drawLines(painter, text, QFontMetricsF(font, painter.device()), dotsPerInch);
-}
-
-QStringList textLines(const QString &text)
-{
-    if (!text.contains(u'\n'))
-        return {text};
-    static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
-    return text.split(lineEnd);
 }
 
 } // namespace PagePainter

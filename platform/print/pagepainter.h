@@ -2,8 +2,6 @@
 
 #include "platform/print/printedpage.h"
 
-#include <QStringList>
-
 class QPainter;
 
 // Paints printed pages in millimetres on any device: the printer, a PDF file or the preview's
@@ -13,8 +11,5 @@ namespace PagePainter {
 
 void paintPage(QPainter &painter, const PrintedPage &page, qreal dotsPerInch);
 void paintText(QPainter &painter, const PrintedText &text, qreal dotsPerInch);
-
-// The lines of a text: split at CR LF and at a bare LF; a lone CR stays in its line.
-QStringList textLines(const QString &text);
 
 } // namespace PagePainter

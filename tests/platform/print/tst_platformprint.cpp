@@ -55,8 +55,6 @@ private slots:
     void initTestCase();
 
     void recordingSinkKeepsWhatWasAsked();
-    void textLines_data();
-    void textLines();
     void paintingFollowsTheResolution_data();
     void paintingFollowsTheResolution();
 
@@ -144,26 +142,6 @@ void TestPlatformPrint::recordingSinkKeepsWhatWasAsked()
     QCOMPARE(sink.pages(), (QList<PrintedPage>{{}, {}}));
     QCOMPARE(sink.endDocumentCount(), 0);
     QVERIFY(sink.isAborted());
-}
-
-void TestPlatformPrint::textLines_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("one line") << "Totale" << QStringList{"Totale"};
-    QTest::newRow("crlf") << "Via Roma 1\r\nMilano" << QStringList{"Via Roma 1", "Milano"};
-    QTest::newRow("bare lf") << "a\nb" << QStringList{"a", "b"};
-    QTest::newRow("final crlf adds a line") << "a\r\n" << QStringList{"a", ""};
-    QTest::newRow("two crlf leave an empty line") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
-    QTest::newRow("lone cr stays") << "a\rb" << QStringList{"a\rb"};
-    QTest::newRow("lf cr") << "a\n\rb" << QStringList{"a", "\rb"};
-}
-
-void TestPlatformPrint::textLines()
-{
-    QFETCH(QString, text);
-    QFETCH(QStringList, lines);
-    QCOMPARE(PagePainter::textLines(text), lines);
 }
 
 // The preview paints pages on images of its own resolution, whose logical resolution need

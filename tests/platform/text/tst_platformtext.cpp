@@ -2,6 +2,7 @@
 #include "platform/text/labelledline.h"
 #include "platform/text/runtimenumber.h"
 #include "platform/text/textfile.h"
+#include "platform/text/textlines.h"
 #include "tests/platform/text/unreadablefiles.h"
 
 #include <QFile>
@@ -19,6 +20,8 @@ private slots:
     void codePageKeepsEveryByte();
     void splitLines_data();
     void splitLines();
+    void textLines_data();
+    void textLines();
     void printNumbers_data();
     void printNumbers();
     void conversions_data();
@@ -68,6 +71,26 @@ void TestPlatformText::splitLines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(TextFile::splitLines(text), lines);
+}
+
+void TestPlatformText::textLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("one line") << "Totale" << QStringList{"Totale"};
+    QTest::newRow("crlf") << "Via Roma 1\r\nMilano" << QStringList{"Via Roma 1", "Milano"};
+    QTest::newRow("bare lf") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("final crlf adds a line") << "a\r\n" << QStringList{"a", ""};
+    QTest::newRow("two crlf leave an empty line") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("lone cr stays") << "a\rb" << QStringList{"a\rb"};
+    QTest::newRow("lf cr") << "a\n\rb" << QStringList{"a", "\rb"};
+}
+
+void TestPlatformText::textLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(TextLines::split(text), lines);
 }
 
 void TestPlatformText::printNumbers_data()
