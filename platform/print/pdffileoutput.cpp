@@ -14,6 +14,17 @@
 
 namespace {
 
+// The target's folder flushed to disk, so that the new name survives a power cut.
+void syncFolderOf(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -92,9 +103,10 @@ bool PdfFileOutput::openWorkFile()
         m_workPath.clear();
         return false;
     }
+    // Locked before anything else, so that another run never takes it for an abandoned one.
+    ::flock(m_workHandle, LOCK_EX | LOCK_NB);
     if (replaces && ::fchmod(m_workHandle, replaced.st_mode & 07777) != 0)
         return false;
-    ::flock(m_workHandle, LOCK_EX | LOCK_NB);
     return m_work.open(m_workHandle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
 }
 
@@ -115,6 +127,7 @@ bool PdfFileOutput::deliver()
     }
     m_workPath.clear();
     discard();
+    syncFolderOf(m_target);
     return true;
 }
 
