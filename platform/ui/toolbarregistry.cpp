@@ -100,7 +100,7 @@ void ToolbarRegistry::addBand(const BandSpec &spec)
         widget = new QMenu(spec.caption, m_window);
         break;
     }
-    widget->setObjectName(spec.key); // QMainWindow::saveState finds toolbars by name
+    widget->setObjectName(spec.key); // the layout file names the toolbars by it
     if (spec.kind != BandKind::Popup && !spec.visible)
         widget->setVisible(false);
     m_bands.insert(spec.key, Band{spec.kind, widget});
