@@ -17,13 +17,6 @@ EngineResult internalError(const QString &detail)
     return EngineResult::error(51, QStringLiteral("Errore interno: %1").arg(detail));
 }
 
-EngineResult jobNotAvailable()
-{
-    return EngineResult::error(
-        445, QStringLiteral("La stampa e l'anteprima non sono ancora disponibili in questa "
-                            "versione del motore di stampa."));
-}
-
 EngineResult unknownMember(int dispId)
 {
     return EngineResult::error(

@@ -23,7 +23,6 @@ namespace EngineError {
 EngineResult overflow();                  // 6
 EngineResult typeMismatch();              // 13
 EngineResult internalError(const QString &detail); // 51
-EngineResult jobNotAvailable();           // 445
 EngineResult unknownMember(int dispId);   // 438
 EngineResult wrongArguments();            // 450
 

@@ -110,7 +110,7 @@ bool passStep(Step step, const QString &path, DbError *error)
 bool renameWithoutReplacing(const QString &from, const QString &to, DbError *error)
 {
     if (from.isEmpty() || to.isEmpty())
-        return dbFail(error, DbErrorNumber::InvalidPath, from.isEmpty() ? from : to);
+        return dbFail(error, DbErrorNumber::InvalidPath);
     const QByteArray source = encoded(from);
     const QByteArray target = encoded(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {

@@ -183,11 +183,6 @@ QVariant SqliteStatement::column(int index) const
     return SqliteSupport::fromStorage(stored, m_declaredTypes[size_t(index)]);
 }
 
-QString SqliteStatement::columnName(int index) const
-{
-    return QString::fromUtf8(sqlite3_column_name(m_statement, index));
-}
-
 namespace SqliteSupport {
 
 DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)

@@ -45,7 +45,6 @@ public:
     int step(DbError *error);
     int columnCount() const { return sqlite3_column_count(m_statement); }
     QVariant column(int index) const;
-    QString columnName(int index) const;
     sqlite3_stmt *handle() const { return m_statement; }
 
 private:

@@ -61,11 +61,4 @@ void paintPage(QPainter &painter, const PrintedPage &page, qreal dotsPerInch)
     }
 }
 
-void paintText(QPainter &painter, const PrintedText &text, qreal dotsPerInch)
-{
-    const QFont font = deviceFont(text.font, dotsPerInch, *painter.device());
-    painter.setFont(font);
-    drawLines(painter, text, QFontMetricsF(font, painter.device()), dotsPerInch);
-}
-
 } // namespace PagePainter

@@ -10,6 +10,5 @@ class QPainter;
 namespace PagePainter {
 
 void paintPage(QPainter &painter, const PrintedPage &page, qreal dotsPerInch);
-void paintText(QPainter &painter, const PrintedText &text, qreal dotsPerInch);
 
 } // namespace PagePainter
