@@ -1,12 +1,7 @@
 #include "textfile.h"
 
 #include "codepage1252.h"
-#include "systemerror.h"
-
-#include <QDir>
-#include <QSaveFile>
-
-#include <cerrno>
+#include "safefile.h"
 
 namespace TextFile {
 
@@ -50,16 +45,7 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         bytes += Cp1252::encode(line);
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    errno = 0;
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    const int failure = errno;
-    if (error)
-        *error = QStringLiteral("Impossibile scrivere il file %1: %2.")
-                     .arg(QDir::toNativeSeparators(path), SystemError::reason(file.error(), failure));
-    file.cancelWriting();
-    return false;
+    return SafeFile::write(path, bytes, error);
 }
 
 } // namespace TextFile

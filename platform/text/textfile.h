@@ -20,8 +20,7 @@ constexpr qint64 DefaultSizeLimit = 64 * BoundedFile::MiB;
 bool readLines(const QString &path, QStringList *lines, QString *error = nullptr,
                qint64 maxBytes = DefaultSizeLimit);
 
-// Writes every line followed by CR LF into a temporary file that replaces `path` only once it
-// is complete: a failed write leaves the old file whole.
+// Writes every line followed by CR LF through SafeFile: a failed write leaves the old file whole.
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 } // namespace TextFile

@@ -8,6 +8,7 @@
 #include "designer/showfiledialog.h"
 
 #include "platform/ui/messagebox.h"
+#include "tests/platform/text/fulldisk.h"
 #include "tests/platform/text/unreadablefiles.h"
 
 #include <QDir>
@@ -442,27 +443,48 @@ void TestFormFile::devicesAndHugeFilesChangeNothing()
 void TestFormFile::failedSaveSaysSoAndKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing folder") << u"manca/modulo.mxt"_s;
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << u"manca/modulo.mxt"_s << false << false
+                                    << u"file o cartella non trovati"_s;
     // The temporary file beside it would need a name longer than the file system allows, so
     // the save fails after the old file has been found.
-    QTest::newRow("existing file") << QString(246, u'm') + u".mxt"_s;
+    QTest::newRow("existing file") << QString(246, u'm') + u".mxt"_s << true << false
+                                   << u"nome troppo lungo"_s;
+    QTest::newRow("disk full, new file") << u"modulo.mxt"_s << false << true << u"file troppo grande"_s;
+    QTest::newRow("disk full, saved over itself") << u"modulo.mxt"_s << true << true
+                                                  << u"file troppo grande"_s;
 }
 
 void TestFormFile::failedSaveSaysSoAndKeepsTheOldFile()
 {
     QFETCH(QString, name);
+    QFETCH(bool, oldFile);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, reason);
     DesignerWithDocument run;
     const QString path = run.folder.filePath(name);
     const QByteArray old = "vecchio contenuto\r\n";
-    if (!name.contains(u'/'))
+    if (oldFile)
         writeBytes(path, old);
 
     run.ui.fileChooser.answers.enqueue(path);
-    run.click(u"mnu_Salva"_s);
+    {
+        std::optional<FullDisk> full;
+        if (diskFull)
+            full.emplace();
+        run.click(u"mnu_Salva"_s);
+    }
 
     QCOMPARE(run.ui.messageBox.calls.size(), 1);
-    QVERIFY(run.ui.messageBox.calls.first().text.startsWith(u"Errore non previsto n.  75\r\n"_s));
-    QCOMPARE(bytesOf(path), name.contains(u'/') ? QByteArray() : old);
+    const QString text = run.ui.messageBox.calls.first().text;
+    QVERIFY2(text.startsWith(u"Errore non previsto n.  75\r\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"Impossibile scrivere il file %1: %2."_s.arg(path, reason)), qPrintable(text));
+    QCOMPARE(QFile::exists(path), oldFile);
+    QCOMPARE(bytesOf(path), oldFile ? old : QByteArray());
+    QCOMPARE(QDir(run.folder.path()).entryList({u"*.mxt*"_s}, QDir::Files | QDir::Hidden).size(),
+             oldFile ? 1 : 0);
 }
 
 QTEST_MAIN(TestFormFile)

@@ -4,6 +4,7 @@
 #include "designer/formdocument.h"
 #include "designer/frm_documento.h"
 #include "platform/ui/toolbarlayoutfile.h"
+#include "tests/platform/text/fulldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,8 @@ private slots:
     void helpOnHelpShowsItsPage();
     void exitAnsweredNoKeepsRunning();
     void exitAnsweredYesSavesTheLayout();
+    void exitOnAFullDiskKeepsTheLayoutFile_data();
+    void exitOnAFullDiskKeepsTheLayoutFile();
     void damagedLayoutAtStartGivesTheBuiltInOne_data();
     void damagedLayoutAtStartGivesTheBuiltInOne();
     void toolbarFitsAtTheOpeningSize();
@@ -499,6 +502,39 @@ void TestMainWindow::exitAnsweredYesSavesTheLayout()
     // The toolbar switch brings it back.
     run.click("mnu_BarraDegliStrumenti");
     QVERIFY(run.atb().isBandVisible("bnd_Strumenti"));
+}
+
+void TestMainWindow::exitOnAFullDiskKeepsTheLayoutFile_data()
+{
+    QTest::addColumn<bool>("earlierLayout");
+    QTest::newRow("layout of an earlier run") << true;
+    QTest::newRow("no layout yet") << false;
+}
+
+void TestMainWindow::exitOnAFullDiskKeepsTheLayoutFile()
+{
+    QFETCH(bool, earlierLayout);
+    DesignerRun run;
+    if (earlierLayout) {
+        run.ui.messageBox.answers.enqueue(6);
+        QVERIFY(run.window->close());
+        run.start();
+    }
+    const QByteArray before = bytesOf(layoutFile());
+    QCOMPARE(before.isEmpty(), !earlierLayout);
+
+    run.click("mnu_BarraDegliStrumenti");
+    run.ui.messageBox.answers.enqueue(6);
+    {
+        FullDisk full;
+        QVERIFY(run.window->close());
+    }
+    // Only the question; the failure is not told.
+    QCOMPARE(run.ui.messageBox.calls.size(), earlierLayout ? 2 : 1);
+    QCOMPARE(QFile::exists(layoutFile()), earlierLayout);
+    QCOMPARE(bytesOf(layoutFile()), before);
+    QCOMPARE(QDir(QFileInfo(layoutFile()).absolutePath()).entryList({"QUILLET2.TB*"}, QDir::Files | QDir::Hidden).size(),
+             earlierLayout ? 1 : 0);
 }
 
 void TestMainWindow::damagedLayoutAtStartGivesTheBuiltInOne_data()

@@ -5,7 +5,10 @@
 #include "designer/elementproperties.h"
 #include "designer/formfile.h"
 #include "platform/ui/messagebox.h"
+#include "tests/platform/text/fulldisk.h"
 #include "tests/platform/text/unreadablefiles.h"
+
+#include <QDir>
 
 #include <QFile>
 
@@ -104,6 +107,8 @@ private slots:
     void badFilesChangeNothing();
     void devicesAndHugeFilesChangeNothing_data();
     void devicesAndHugeFilesChangeNothing();
+    void saveOnAFullDiskSaysSoAndKeepsTheOldFile_data();
+    void saveOnAFullDiskSaysSoAndKeepsTheOldFile();
 };
 
 void TestLabelFile::writesTheFixture()
@@ -231,6 +236,39 @@ void TestLabelFile::devicesAndHugeFilesChangeNothing()
     QFETCH(QString, reason);
     LabelsRun run;
     expectOpenRefused(run, UnreadableFiles::make(kind, run.folder.path()), reason);
+}
+
+void TestLabelFile::saveOnAFullDiskSaysSoAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("new file") << false;
+    QTest::newRow("saved over itself") << true;
+}
+
+void TestLabelFile::saveOnAFullDiskSaysSoAndKeepsTheOldFile()
+{
+    QFETCH(bool, oldFile);
+    LabelsRun run;
+    run.click(u"mnu_Nuovo"_s);
+    run.click(u"mnu_ArticoloBarCode"_s);
+    const QString path = run.folder.filePath(u"prezzi.ext"_s);
+    const QByteArray old = bytesOf(fixture(u"one-of-each-kind.ext"_s));
+    if (oldFile)
+        writeBytes(path, old);
+
+    run.ui.fileChooser.answers.enqueue(path);
+    {
+        FullDisk full;
+        run.click(u"mnu_Salva"_s);
+    }
+
+    QCOMPARE(run.ui.messageBox.calls.size(), 1);
+    const QString text = run.ui.messageBox.calls[0].text;
+    QVERIFY2(text.contains(u"Impossibile scrivere il file %1: file troppo grande."_s.arg(path)), qPrintable(text));
+    QCOMPARE(QFile::exists(path), oldFile);
+    QCOMPARE(bytesOf(path), oldFile ? old : QByteArray());
+    QCOMPARE(QDir(run.folder.path()).entryList({u"*.ext*"_s}, QDir::Files | QDir::Hidden).size(),
+             oldFile ? 1 : 0);
 }
 
 QTEST_MAIN(TestLabelFile)

@@ -3,6 +3,7 @@
 #include "platform/text/runtimenumber.h"
 #include "platform/text/textfile.h"
 #include "platform/text/textlines.h"
+#include "tests/platform/text/fulldisk.h"
 #include "tests/platform/text/unreadablefiles.h"
 
 #include <QFile>
@@ -34,6 +35,8 @@ private slots:
     void sizeLimit();
     void systemReasonsAreItalian();
     void failedWriteKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
     void labelledLines();
 };
 
@@ -278,6 +281,48 @@ void TestPlatformText::failedWriteKeepsOldFile()
     QVERIFY(QDir(dir.path()).mkdir("cartella"));
     QVERIFY(!TextFile::writeLines(dir.filePath("cartella"), {"a"}, &error));
     QVERIFY(QFileInfo(dir.filePath("cartella")).isDir());
+}
+
+void TestPlatformText::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<QByteArray>("old"); // null: no file yet
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<qint64>("room");
+    // A few lines stay in Qt's write buffer until the file is flushed.
+    QTest::newRow("few lines, new file") << QByteArray() << 3 << qint64(0);
+    QTest::newRow("few lines over a file") << QByteArray("vecchio\r\n") << 3 << qint64(0);
+    QTest::newRow("few lines, room for a part") << QByteArray("vecchio\r\n") << 3 << qint64(20);
+    QTest::newRow("many lines over a file") << QByteArray("vecchio\r\n") << 20000 << qint64(4096);
+}
+
+void TestPlatformText::fullDiskKeepsOldFile()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, lineCount);
+    QFETCH(qint64, room);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("modulo.mxt");
+    if (!old.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i)
+        lines << QString("Caption          : riga %1").arg(i);
+
+    QString error;
+    {
+        FullDisk full(room);
+        QVERIFY(!TextFile::writeLines(path, lines, &error));
+    }
+    QCOMPARE(error, QString("Impossibile scrivere il file %1: file troppo grande.").arg(path));
+    QFile file(path);
+    QCOMPARE(file.exists(), !old.isNull());
+    if (file.open(QIODevice::ReadOnly))
+        QCOMPARE(file.readAll(), old);
+    // No work file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), old.isNull() ? 0 : 1);
 }
 
 void TestPlatformText::labelledLines()
