@@ -55,12 +55,54 @@ QString attachedSource(const SourceTable &source)
     return Database::quoteName(oldSchema) + u'.' + Database::quoteName(source.storedName);
 }
 
+// The code of a row in the new layout: the positions of its primary key's fields, and whether
+// that key is the table's row number (a single INTEGER PRIMARY KEY), which SQLite fills in by
+// itself for a row that brings none.
+struct TargetKey
+{
+    QList<qsizetype> fields;
+    bool isRowNumber = false;
+};
+
+bool readTargetKey(const Database &newArchive, const QString &target, TargetKey *key, DbError *error)
+{
+    QList<QVariantList> rows;
+    if (!newArchive.query(QStringLiteral("SELECT cid, type FROM pragma_table_info(?, 'main') WHERE pk > 0 ORDER BY pk"),
+                          {target}, &rows, error))
+        return false;
+    for (const QVariantList &row : rows)
+        key->fields.append(row.value(0).toLongLong());
+    key->isRowNumber = rows.size() == 1
+        && rows.first().value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+    return true;
+}
+
+// Only a row whose code the new layout keeps as the old table holds it is copied. A missing
+// code would be given the next free number and a text such as '007' would become 7: either
+// could then take the place of the row that really holds that code. Compared with its own
+// conversion, the old field applies its own type (a text field reads 7 as '7'), so '007' and
+// 'EUR' differ from theirs, and in a field of no type a text '7' differs from the number 7.
+QString keyCondition(const SourceTable &source, const TargetKey &key, qsizetype copiedFields)
+{
+    QStringList conditions;
+    for (const qsizetype position : key.fields) {
+        if (position >= copiedFields)
+            continue;  // a field of the new format, filled by its default
+        const QString field = Database::quoteName(source.fields.at(position));
+        conditions.append(key.isRowNumber ? field + QLatin1String(" = +CAST(") + field + QLatin1String(" AS INTEGER)")
+                                          : field + QLatin1String(" IS NOT NULL"));
+    }
+    return conditions.join(QLatin1String(" AND "));
+}
+
 // INSERT ... SELECT pairs target and source fields by position, as the old copy did; fields
 // beyond the shorter layout are left out. SQLite pairs them by position only when both lists
-// are written out. A row the new layout refuses (a key already taken, a required field left
-// empty) is left out and the copy goes on, as the old copy went on past a row it could not
-// save; copyTables() counts them.
-QString copyStatement(const SourceTable &source, const QString &target, const QStringList &targetFields)
+// are written out. A row the new layout refuses (no usable code, a code already taken, a
+// required field left empty) is left out and the copy goes on, as the old copy went on past a
+// row it could not save; copyTables() counts them. The rows go in the old table's order, so of
+// two rows with one code the first is kept.
+QString copyStatement(const SourceTable &source, const QString &target, const QStringList &targetFields,
+                      const TargetKey &key)
 {
     const qsizetype count = std::min(source.fields.size(), targetFields.size());
     const bool subcategories = source.name == subcategoriesTable
@@ -77,9 +119,11 @@ QString copyStatement(const SourceTable &source, const QString &target, const QS
                 + QLatin1String(" = '' THEN 'ND' ELSE ") + value + QLatin1String(" END");
         values.append(value);
     }
+    const QString condition = keyCondition(source, key, count);
     return QLatin1String("INSERT OR IGNORE INTO main.") + Database::quoteName(target) + QLatin1String(" (")
         + into.join(QLatin1String(", ")) + QLatin1String(") SELECT ") + values.join(QLatin1String(", "))
-        + QLatin1String(" FROM ") + attachedSource(source);
+        + QLatin1String(" FROM ") + attachedSource(source)
+        + (condition.isEmpty() ? QString() : QLatin1String(" WHERE ") + condition) + QLatin1String(" ORDER BY rowid");
 }
 
 bool countRows(const Database &database, const QString &qualifiedTable, qint64 *count, DbError *error)
@@ -104,11 +148,12 @@ bool copyTables(Database &newArchive, const QList<SourceTable> &tables, QList<Sk
         if (source.storedName.isEmpty())
             continue;
         const QStringList targetFields = newArchive.fieldNames(target, error);
-        if (targetFields.isEmpty())
+        TargetKey key;
+        if (targetFields.isEmpty() || !readTargetKey(newArchive, target, &key, error))
             return false;
         int copied = 0;
         qint64 sourceRows = 0;
-        if (!newArchive.execute(copyStatement(source, target, targetFields), {}, error, &copied)
+        if (!newArchive.execute(copyStatement(source, target, targetFields, key), {}, error, &copied)
             || !countRows(newArchive, attachedSource(source), &sourceRows, error))
             return false;
         if (sourceRows > copied)
@@ -202,7 +247,7 @@ QString GetSkippedRowsText(const QList<SkippedRows> &skipped)
                       + (rows.count == 1 ? QLatin1String(" riga non copiata") : QLatin1String(" righe non copiate")));
     }
     return QStringLiteral("Conversione dei dati completata, ma alcune righe non sono state copiate nel nuovo archivio "
-                          "perché non potevano esservi salvate (ad esempio un codice già presente):")
+                          "perché non potevano esservi salvate (ad esempio un codice mancante, non valido o già presente):")
         + blankLine + tables.join(QLatin1String("\r\n")) + blankLine
         + QStringLiteral("Il file archivio originale, con tutte le righe, è stato rinominato 'KELVO07.UPD'. "
                          "Per uscire dall'applicazione premete ESCI.");

@@ -14,8 +14,9 @@ namespace mdl_ConversioneArchivi {
 // The 39 tables, in the order they are copied.
 const QStringList &TableNames();
 
-// The rows of one table that the new archive refused to save (a key already taken, a required
-// field left empty): they stay in the old archive only.
+// The rows of one table that the new archive refused to save (a code missing, one the new
+// layout cannot hold as it is, or one already taken; a required field left empty): they stay
+// in the old archive only.
 struct SkippedRows
 {
     QString table;  // as TableNames() gives it

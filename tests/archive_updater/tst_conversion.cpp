@@ -102,6 +102,51 @@ private slots:
         QCOMPARE(OldShopArchive::formatMarker(m_work), 1);
     }
 
+    // A row whose code is missing or cannot be a key of the new layout stays behind and is
+    // counted; it never takes the place of the row that really holds that code. Codes are
+    // compared as the old table holds them; of two rows with one code the first stays.
+    void aRowWithoutAUsableCodeNeverTakesARealRowsPlace_data()
+    {
+        QTest::addColumn<QString>("codeType");
+        QTest::addColumn<Rows>("oldRows");
+        QTest::addColumn<Rows>("newRows");
+        const QString integer = QStringLiteral("INTEGER");
+        const QVariant none;
+        QTest::newRow("no code before code 1")
+            << integer << Rows{{none, "senza codice"}, {n(1), "vera"}} << Rows{{n(1), "vera"}};
+        QTest::newRow("no code after code 1")
+            << integer << Rows{{n(1), "vera"}, {none, "senza codice"}} << Rows{{n(1), "vera"}};
+        QTest::newRow("'007' before 7")
+            << QString() << Rows{{"007", "zeri"}, {n(7), "vera"}} << Rows{{n(7), "vera"}};
+        QTest::newRow("'007' after 7")
+            << QString() << Rows{{n(7), "vera"}, {"007", "zeri"}} << Rows{{n(7), "vera"}};
+        QTest::newRow("'7' and 7 differ in a column of no type")
+            << QString() << Rows{{"7", "testo"}, {n(7), "numero"}} << Rows{{n(7), "numero"}};
+        QTest::newRow("'7' is 7 in a text column")
+            << QStringLiteral("TEXT") << Rows{{"7", "primo"}, {n(7), "secondo"}} << Rows{{n(7), "primo"}};
+        QTest::newRow("a word is no code")
+            << QStringLiteral("TEXT") << Rows{{"EUR", "euro"}, {"1", "uno"}} << Rows{{n(1), "uno"}};
+        QTest::newRow("a fraction is no code")
+            << QStringLiteral("REAL") << Rows{{1.5, "mezzo"}, {2.0, "due"}} << Rows{{n(2), "due"}};
+        QTest::newRow("first of two equal codes")
+            << integer << Rows{{n(2), "primo"}, {n(1), "uno"}, {n(2), "secondo"}}
+            << Rows{{n(1), "uno"}, {n(2), "primo"}};
+    }
+    void aRowWithoutAUsableCodeNeverTakesARealRowsPlace()
+    {
+        QFETCH(QString, codeType);
+        QFETCH(Rows, oldRows);
+        QFETCH(Rows, newRows);
+        const QString currencies = QStringLiteral("Tabella Valute");
+        QVERIFY(OldShopArchive::replaceWithoutKey(m_old, currencies, oldRows, codeType));
+
+        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+
+        QCOMPARE(outcome.result, ConversionOutcome::Converted);
+        QCOMPARE(OldShopArchive::rows(m_work, currencies), newRows);
+        QCOMPARE(outcome.skipped, QList<SkippedRows>({{currencies, oldRows.size() - newRows.size()}}));
+    }
+
     // The marker is the field's default value, not a row's; only 1 means converted, and a
     // missing table or field reads as 0.
     void formatMarker_data()
@@ -149,23 +194,23 @@ private slots:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("newArchiveChanges");
         QTest::addColumn<int>("error");
-        QTest::newRow("wrong password") << QStringLiteral("ALTRA123") << QStringList() << 3031;
+        QTest::newRow("wrong password") << QStringLiteral("ALTRA123") << QStringList() << QStringList() << 3031;
         QTest::newRow("table missing") << QString() << QStringList{QStringLiteral("DROP TABLE \"Archivio Clienti\"")}
-                                      << 3078;
-        // Table 37 of 39: the rows of the first 36 are already in when the copy stops. A text
-        // where the new layout keeps its number key is a layout the new format cannot take.
-        QTest::newRow("text key mid-copy")
-            << QString()
-            << QStringList{QStringLiteral("DROP TABLE \"Tabella Valute\""),
-                           QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" TEXT, \"Descrizione\" TEXT)"),
-                           QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES ('EUR', 'Euro')")}
-            << 3464;
+                                      << QStringList() << 3078;
+        // Table 37 of 39: the rows of the first 36 are already in when the copy stops.
+        QTest::newRow("refused mid-copy")
+            << QString() << QStringList()
+            << QStringList{QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON \"Tabella Valute\" "
+                                          "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END")}
+            << 3317;
     }
     void failureChangesNothing()
     {
         QFETCH(QString, password);
         QFETCH(QStringList, changes);
+        QFETCH(QStringList, newArchiveChanges);
         QFETCH(int, error);
         if (!password.isEmpty()) {
             QVERIFY(QFile::remove(m_old));
@@ -173,6 +218,8 @@ private slots:
         }
         for (const QString &change : changes)
             QVERIFY(OldShopArchive::execute(m_old, change));
+        for (const QString &change : newArchiveChanges)
+            QVERIFY(OldShopArchive::execute(m_work, change));
         const QByteArray oldHash = TestShopArchive::fileHash(m_old);
         const QByteArray workHash = TestShopArchive::fileHash(m_work);
 

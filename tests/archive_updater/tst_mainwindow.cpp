@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
         QCOMPARE(m_window->txt_Campo->toPlainText(),
                  QStringLiteral("Conversione dei dati completata, ma alcune righe non sono state copiate nel nuovo "
-                                "archivio perché non potevano esservi salvate (ad esempio un codice già presente):\n\n"
+                                "archivio perché non potevano esservi salvate (ad esempio un codice mancante, non valido o già presente):\n\n"
                                 "Archivio Fatture: 3 righe non copiate\n"
                                 "Tabella Valute: 1 riga non copiata\n\n"
                                 "Il file archivio originale, con tutte le righe, è stato rinominato 'KELVO07.UPD'. "
@@ -203,7 +203,7 @@ private slots:
             << "table missing" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3078: ")}
             << working << 0;
         QTest::newRow("layout refused mid-copy")
-            << "text key" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3464: ")} << working << 0;
+            << "refused" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3317: ")} << working << 0;
         QTest::newRow("KELVO07.UPD there")
             << "kept there"
             << QStringList{QStringLiteral("Attenzione!: Il file ") + QStringLiteral("%1/KELVO07.UPD è già presente.")}
@@ -224,14 +224,14 @@ private slots:
             {QStringLiteral("converted"),
              {QStringLiteral("ALTER TABLE \"Telvar Software\" ADD \"VersionNumber\" INTEGER DEFAULT 1")}},
             {QStringLiteral("table missing"), {QStringLiteral("DROP TABLE \"Tabella Nazioni\"")}},
-            // A text code where the new layout keeps a number.
-            {QStringLiteral("text key"),
-             {QStringLiteral("DROP TABLE \"Tabella Valute\""),
-              QStringLiteral("CREATE TABLE \"Tabella Valute\" (\"Codice\" TEXT, \"Descrizione\" TEXT)"),
-              QStringLiteral("INSERT INTO \"Tabella Valute\" VALUES ('EUR', 'Euro')")}},
         };
         for (const QString &change : changes.value(situation))
             QVERIFY(OldShopArchive::execute(m_archive, change));
+        // The new layout refusing a row half-way through the copy.
+        if (situation == QLatin1String("refused"))
+            QVERIFY(OldShopArchive::execute(UpdaterFiles::templatePath(),
+                                            QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON \"Tabella Valute\" "
+                                                           "BEGIN SELECT RAISE(ABORT, 'rifiutata'); END")));
         if (situation == QLatin1String("kept there"))
             QVERIFY(QFile::copy(m_archive, m_bed->shopFile(QStringLiteral("KELVO07.UPD"))));
         if (situation == QLatin1String("no template"))

@@ -52,13 +52,14 @@ bool execute(const QString &path, const QString &sql)
     return ShopArchive::open(database, path) && database.execute(sql);
 }
 
-bool replaceWithoutKey(const QString &path, const QString &table, const QList<QVariantList> &rows)
+bool replaceWithoutKey(const QString &path, const QString &table, const QList<QVariantList> &rows,
+                       const QString &codeType)
 {
     Database database;
     if (!ShopArchive::open(database, path)
         || !database.execute(QLatin1String("DROP TABLE ") + Database::quoteName(table))
         || !database.execute(QLatin1String("CREATE TABLE ") + Database::quoteName(table)
-                             + QLatin1String(" (\"Codice\" INTEGER, \"Descrizione\" TEXT)")))
+                             + QLatin1String(" (\"Codice\" ") + codeType + QLatin1String(", \"Descrizione\" TEXT)")))
         return false;
     for (const QVariantList &row : rows) {
         if (!database.execute(QLatin1String("INSERT INTO ") + Database::quoteName(table) + QLatin1String(" VALUES (?, ?)"),

@@ -21,9 +21,11 @@ bool create(const QString &path, const QString &mark, const QString &password = 
 // Runs one statement on an archive opened with the shop archive's password.
 bool execute(const QString &path, const QString &sql);
 
-// Puts in place of a table one of ("Codice", "Descrizione") without a key, holding these
-// rows: a code may then stand twice, as the new layout does not allow.
-bool replaceWithoutKey(const QString &path, const QString &table, const QList<QVariantList> &rows);
+// Puts in place of a table one of ("Codice", "Descrizione") without a key, its code of the
+// declared type given (none when empty), holding these rows: a code may then stand twice, be
+// missing or be a text, as the new layout does not allow.
+bool replaceWithoutKey(const QString &path, const QString &table, const QList<QVariantList> &rows,
+                       const QString &codeType = QStringLiteral("INTEGER"));
 
 // Every row of a table in its stored order; empty when it cannot be read.
 QList<QVariantList> rows(const QString &path, const QString &table);
