@@ -180,20 +180,17 @@ void TestDocumentWindow::doubleClickOpensThePropertyPages()
 {
     RecordingPages pages;
     PropertyPages::install(&pages);
-    // The window system sends a press and a release before the double-click.
-    press(atMm(61, 41));
-    QTest::mouseDClick(sheet(), Qt::LeftButton, {}, atMm(61, 41));
+    doubleClick(sheet(), atMm(61, 41));
     QCOMPARE(pages.opened, QStringList{"Text"});
     QCOMPARE(pages.element, text);
     QCOMPARE(element(text).left, 60.0);
 
-    press(QPoint(400, 76));
-    QTest::mouseDClick(sheet(), Qt::LeftButton, {}, QPoint(400, 76));
+    doubleClick(sheet(), QPoint(400, 76));
     QCOMPARE(pages.opened, (QStringList{"Text", "Line"}));
     QCOMPARE(pages.element, guide);
 
     // A double-click on the free sheet opens nothing.
-    QTest::mouseDClick(sheet(), Qt::LeftButton, {}, QPoint(400, 600));
+    doubleClick(sheet(), QPoint(400, 600));
     QCOMPARE(pages.opened.size(), 2);
 }
 

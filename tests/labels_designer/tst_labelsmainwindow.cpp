@@ -45,13 +45,6 @@ private:
     }
 };
 
-// A double click on the sheet as the window system sends it: a press and a release first.
-void doubleClick(QWidget *sheet, QPoint at)
-{
-    QTest::mouseClick(sheet, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(sheet, Qt::LeftButton, {}, at);
-}
-
 const char *const FormatTools[] = {"mnu_VisualizzaEStampa", "mnu_Grassetto", "mnu_Corsivo",
                                    "mnu_Sottolineato", "mnu_Sinistra", "mnu_Centrato", "mnu_Destra"};
 

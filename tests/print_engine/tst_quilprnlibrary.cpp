@@ -13,10 +13,17 @@ class TestQuilprnLibrary : public QObject
     Q_OBJECT
 
 private slots:
-    // First: the factory loads the translations once, for the whole process.
+    void init();
     void untranslatedHostGetsItalianQtTexts();
     void factoryMakesCountedControls();
 };
+
+// The factory leaves its translations in the application for good: each test starts again
+// from a host that has loaded none.
+void TestQuilprnLibrary::init()
+{
+    qDeleteAll(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+}
 
 void TestQuilprnLibrary::factoryMakesCountedControls()
 {
