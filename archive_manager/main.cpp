@@ -4,6 +4,8 @@
 #include "common/app.h"
 #include "common/programmodule.h"
 #include "platform/ui/italiandesktop.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/uiservices.h"
 
 #include <QApplication>
 
@@ -15,7 +17,13 @@ int main(int argc, char *argv[])
     App::setTitle(QStringLiteral("Dossaro"));
     Common::setModule(dossaroModule());
 
-    DossaroProgram program(LoadSettings(), {});
+    // Settings that cannot be read must not open the archive without its password.
+    const SettingsReading reading = LoadSettings();
+    if (!reading.isRead()) {
+        UiServices::messageBox().show(reading.error, MessageStyle::Critical, App::title());
+        return 1;
+    }
+    DossaroProgram program(reading.settings, {});
     if (!program.start())
         return 0;
     program.window()->show();

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class ProfileFile;
-
 // What Dossaro reads from the user's settings store at start; it never writes there.
 struct DossaroSettings
 {
@@ -23,7 +21,16 @@ inline constexpr char defaultPassword[] = "0";
 // store of the user named after the program lives.
 QString settingsFilePath();
 
-// Reads the store; a missing value, or one that does not convert to its type, takes its
-// default.
-DossaroSettings LoadSettings(const ProfileFile &store);
-DossaroSettings LoadSettings();
+// The settings as read, or why Dossaro cannot start with them: an Italian text naming the file
+// and the reason it cannot be read, or the section and key whose value does not convert.
+struct SettingsReading
+{
+    DossaroSettings settings;
+    QString error;  // empty when the settings were read
+
+    bool isRead() const { return error.isEmpty(); }
+};
+
+// Reads the settings file at path. A missing file or key takes its default.
+SettingsReading LoadSettings(const QString &path);
+SettingsReading LoadSettings();

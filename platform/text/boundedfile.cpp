@@ -21,7 +21,11 @@ bool fail(QString *error, const QString &path, const QString &reason)
 
 QString tooLarge(qint64 maxBytes)
 {
-    return QStringLiteral("è troppo grande (oltre %1 MB)").arg(maxBytes / BoundedFile::MiB);
+    if (maxBytes >= BoundedFile::MiB)
+        return QStringLiteral("è troppo grande (oltre %1 MB)").arg(maxBytes / BoundedFile::MiB);
+    if (maxBytes >= 1024)
+        return QStringLiteral("è troppo grande (oltre %1 KB)").arg(maxBytes / 1024);
+    return QStringLiteral("è troppo grande (oltre %1 byte)").arg(maxBytes);
 }
 
 class Descriptor

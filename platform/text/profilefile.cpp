@@ -3,6 +3,7 @@
 #include "platform/text/boundedfile.h"
 #include "platform/text/codepage1252.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -31,6 +32,10 @@ QString withoutQuotes(QStringView value)
 
 QString decode(QByteArray bytes)
 {
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -38,19 +43,20 @@ QString decode(QByteArray bytes)
     return utf8.hasError() ? Cp1252::decode(bytes) : text;
 }
 
-// A missing, irregular or oversized file reads as an empty one.
-QByteArray readRegularFile(const QString &path)
-{
-    QByteArray bytes;
-    BoundedFile::read(path, ProfileFile::maxSize, &bytes);
-    return bytes;
-}
-
 } // namespace
 
-ProfileFile ProfileFile::read(const QString &path)
+std::optional<ProfileFile> ProfileFile::read(const QString &path, QString *error)
 {
-    return fromText(decode(readRegularFile(path)));
+    QByteArray bytes;
+    if (!BoundedFile::read(path, maxSize, &bytes, error)) {
+        // Only nothing at all under the name, not even a broken link, is a missing file.
+        const QFileInfo entry(path);
+        if (entry.exists() || entry.isSymLink())
+            return std::nullopt;
+        if (error)
+            error->clear();
+    }
+    return fromText(decode(bytes));
 }
 
 ProfileFile ProfileFile::fromText(const QString &text)

@@ -16,10 +16,12 @@ public:
     // No settings file of ours comes near this; anything larger is not one.
     static constexpr qint64 maxSize = 64 * 1024;
 
-    // A regular file of at most maxSize bytes, in UTF-8 or else code page 1252. A missing or
-    // unreadable file, a larger one, a folder or a pipe reads as an empty file, so that every
-    // value takes its default, as the Windows reader gives it.
-    static ProfileFile read(const QString &path);
+    // A regular file of at most maxSize bytes: UTF-16 when it begins with its byte-order mark
+    // (as a Windows editor saves "Unicode"), as the Windows reader takes it; otherwise UTF-8
+    // or else code page 1252. A missing file reads as an empty one, so that every value takes
+    // its default; anything else there that cannot be read (no permission, larger, a folder, a
+    // pipe) gives no profile and an Italian text naming the file and the reason in *error.
+    static std::optional<ProfileFile> read(const QString &path, QString *error = nullptr);
     static ProfileFile fromText(const QString &text);
 
     // The value of key in section; none when either is missing.

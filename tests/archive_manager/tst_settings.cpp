@@ -4,12 +4,15 @@
 #include "common/app.h"
 #include "platform/text/profilefile.h"
 
+#include <QStringEncoder>
+
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The store as a user would have written it by hand.
 class SettingsFile
@@ -22,7 +25,14 @@ public:
             file.write(contents);
     }
     QString path() const { return m_dir.filePath(QStringLiteral("Dossaro.ini")); }
-    ProfileFile store() const { return ProfileFile::read(path()); }
+    SettingsReading read() const { return LoadSettings(path()); }
+    DossaroSettings settings() const
+    {
+        const SettingsReading reading = read();
+        if (!reading.isRead())
+            qWarning("%s", qPrintable(reading.error));
+        return reading.settings;
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -44,11 +54,15 @@ private slots:
     void valuesAreRead();
     void valuesAreReadAsTheProfileReaderReadsThem_data();
     void valuesAreReadAsTheProfileReaderReadsThem();
-    void valuesThatDoNotConvertKeepTheirDefault();
+    void aMotifThatDoesNotConvertKeepsItsDefault();
+    void securityValuesThatDoNotConvertStopDossaro_data();
+    void securityValuesThatDoNotConvertStopDossaro();
+    void unicodeFilesAreReadAsWindowsReadsThem_data();
+    void unicodeFilesAreReadAsWindowsReadsThem();
     void motifChoosesTheBackground_data();
     void motifChoosesTheBackground();
-    void onlyARegularFileIsRead_data();
-    void onlyARegularFileIsRead();
+    void aFileThatCannotBeReadStopsDossaro_data();
+    void aFileThatCannotBeReadStopsDossaro();
     void userStoreIsTheProgramsOwn();
     void backgroundPicture_data();
     void backgroundPicture();
@@ -62,7 +76,7 @@ private:
 void TestSettings::emptyStoreGivesTheDefaults()
 {
     SettingsFile file("");
-    const DossaroSettings settings = LoadSettings(file.store());
+    const DossaroSettings settings = file.settings();
 
     QCOMPARE(settings.ArchivePath, m_programFolder.path() + QStringLiteral("/Vestalia_2.mdb"));
     QCOMPARE(settings.AccessLevel, 2);
@@ -79,7 +93,7 @@ void TestSettings::valuesAreRead()
     SettingsFile file("[DataBase]\nDataBasePath=/dati/negozio/Vestalia_2.mdb\n"
                       "[Aspetto]\nMotivo Finestre=4\nPercorso Motivo=/immagini/fondo, blu.png\n"
                       "[Sicurezza]\nPassword=Segreta 7\nChiusuraApplicazione=True\nLivello=0\n");
-    const DossaroSettings settings = LoadSettings(file.store());
+    const DossaroSettings settings = file.settings();
 
     QCOMPARE(settings.ArchivePath, QStringLiteral("/dati/negozio/Vestalia_2.mdb"));
     QCOMPARE(settings.background.kind, int(Background::PictureFile));
@@ -128,18 +142,75 @@ void TestSettings::valuesAreReadAsTheProfileReaderReadsThem()
 {
     QFETCH(QByteArray, contents);
     SettingsFile file(contents);
-    QTEST(LoadSettings(file.store()).StoredPassword, "password");
+    QTEST(file.settings().StoredPassword, "password");
 }
 
-void TestSettings::valuesThatDoNotConvertKeepTheirDefault()
+void TestSettings::aMotifThatDoesNotConvertKeepsItsDefault()
 {
-    SettingsFile file("[Aspetto]\nMotivo Finestre=blu\n"
-                      "[Sicurezza]\nChiusuraApplicazione=forse\nLivello=99999\n");
-    const DossaroSettings settings = LoadSettings(file.store());
+    SettingsFile file("[Aspetto]\nMotivo Finestre=blu\n");
+    QCOMPARE(file.settings().background.kind, int(Background::NoPicture));
+}
 
-    QCOMPARE(settings.background.kind, int(Background::NoPicture));
-    QCOMPARE(settings.CloseOnWrongPassword, false);
-    QCOMPARE(settings.AccessLevel, 2);  // out of the 16-bit range
+// A level or a closing option that is there but does not convert, as the runtime converts
+// text, must not fall back on the default, which asks for no password: Dossaro stops and says
+// where the value is. The whole rest of the line is the value, so a comment after it is part
+// of it.
+void TestSettings::securityValuesThatDoNotConvertStopDossaro_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("key");  // empty: read, level 0, closing option on
+
+    const QString level = QStringLiteral("Livello");
+    const QString closing = QStringLiteral("ChiusuraApplicazione");
+    QTest::newRow("comment after the level") << QByteArray("Livello=0 ; chiedi sempre\nChiusuraApplicazione=1\n") << level;
+    QTest::newRow("level beyond an integer") << QByteArray("Livello=99999\nChiusuraApplicazione=1\n") << level;
+    QTest::newRow("empty level") << QByteArray("Livello=\nChiusuraApplicazione=1\n") << level;
+    QTest::newRow("level in words") << QByteArray("Livello=zero\nChiusuraApplicazione=1\n") << level;
+    QTest::newRow("closing option in words") << QByteArray("Livello=0\nChiusuraApplicazione=forse\n") << closing;
+    QTest::newRow("empty closing option") << QByteArray("Livello=0\nChiusuraApplicazione=\n") << closing;
+    QTest::newRow("quoted and blanks around") << QByteArray("Livello = \" 0 \"\nChiusuraApplicazione= Vero \n") << QString();
+    QTest::newRow("runtime's conversions") << QByteArray("Livello=0,4\nChiusuraApplicazione=-1\n") << QString();
+    QTest::newRow("True") << QByteArray("Livello=0\nChiusuraApplicazione=true\n") << QString();
+}
+
+void TestSettings::securityValuesThatDoNotConvertStopDossaro()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, key);
+    SettingsFile file("[Sicurezza]\n" + contents);
+    const SettingsReading reading = file.read();
+    if (key.isEmpty()) {
+        QVERIFY2(reading.isRead(), qPrintable(reading.error));
+        QCOMPARE(reading.settings.AccessLevel, 0);
+        QCOMPARE(reading.settings.CloseOnWrongPassword, true);
+        return;
+    }
+    QVERIFY(!reading.isRead());
+    QVERIFY2(reading.error.contains(file.path()), qPrintable(reading.error));
+    QVERIFY2(reading.error.contains(QLatin1String("[Sicurezza]")), qPrintable(reading.error));
+    QVERIFY2(reading.error.contains(u'"' + key + u'"'), qPrintable(reading.error));
+}
+
+// A file saved as "Unicode" by a Windows editor: UTF-16 with its byte-order mark, either
+// order, read as the Windows reader reads it.
+void TestSettings::unicodeFilesAreReadAsWindowsReadsThem_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-16 little-endian") << int(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 big-endian") << int(QStringConverter::Utf16BE);
+    QTest::newRow("UTF-8 with its mark") << int(QStringConverter::Utf8);
+}
+
+void TestSettings::unicodeFilesAreReadAsWindowsReadsThem()
+{
+    QFETCH(int, encoding);
+    QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+    const QByteArray contents = encoder.encode(QStringLiteral("[Sicurezza]\r\nPassword=perché;7\r\nLivello=1\r\n"));
+    SettingsFile file(contents);
+    const SettingsReading reading = file.read();
+    QVERIFY2(reading.isRead(), qPrintable(reading.error));
+    QCOMPARE(reading.settings.StoredPassword, QStringLiteral("perché;7"));
+    QCOMPARE(reading.settings.AccessLevel, 1);
 }
 
 void TestSettings::motifChoosesTheBackground_data()
@@ -163,42 +234,69 @@ void TestSettings::motifChoosesTheBackground()
 {
     QFETCH(QByteArray, motif);
     SettingsFile file("[Aspetto]\nMotivo Finestre=" + motif + "\nPercorso Motivo=/immagini/fondo.png\n");
-    const DossaroSettings settings = LoadSettings(file.store());
+    const DossaroSettings settings = file.settings();
     QTEST(settings.background.kind, "kind");
     QTEST(settings.background.file, "file");
 }
 
-// Only a regular file of a settings file's size is read; anything else in its place reads as
-// no file at all (every value its default), and a pipe does not hold the program.
-void TestSettings::onlyARegularFileIsRead_data()
+// A settings file that is there but cannot be read stops Dossaro with the file and the reason,
+// instead of starting with the defaults, which ask for no password. Only a missing file takes
+// the defaults. A pipe does not hold the program.
+void TestSettings::aFileThatCannotBeReadStopsDossaro_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("reason");  // empty: read
 
-    QTest::newRow("largest read") << "largest" << QStringLiteral("ab;cd");
-    QTest::newRow("one byte too large") << "too large" << QString::fromLatin1(defaultPassword);
-    QTest::newRow("missing") << "missing" << QString::fromLatin1(defaultPassword);
-    QTest::newRow("folder") << "folder" << QString::fromLatin1(defaultPassword);
-    QTest::newRow("pipe") << "pipe" << QString::fromLatin1(defaultPassword);
+    QTest::newRow("largest read") << "largest" << QString();
+    QTest::newRow("missing") << "missing" << QString();
+    QTest::newRow("one byte too large") << "too large" << QStringLiteral("è troppo grande (oltre 64 KB)");
+    QTest::newRow("no read permission") << "unreadable" << QStringLiteral("accesso negato");
+    QTest::newRow("link to itself") << "loop" << QString();
+    QTest::newRow("folder") << "folder" << QStringLiteral("è una cartella");
+    QTest::newRow("pipe") << "pipe" << QStringLiteral("non è un file su disco");
 }
 
-void TestSettings::onlyARegularFileIsRead()
+void TestSettings::aFileThatCannotBeReadStopsDossaro()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Dossaro.ini"));
-    QByteArray contents("[Sicurezza]\nPassword=ab;cd\n;");
+    QByteArray contents("[Sicurezza]\nPassword=ab;cd\nLivello=0\n;");
     contents.append(ProfileFile::maxSize - contents.size() + (kind == QLatin1String("too large") ? 1 : 0), 'x');
-    if (kind == QLatin1String("largest") || kind == QLatin1String("too large")) {
+    if (kind == QLatin1String("largest") || kind == QLatin1String("too large") || kind == QLatin1String("unreadable")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(contents), contents.size());
+    }
+    if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            QSKIP("the administrator reads any file");
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(path, path));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Dossaro.ini")));
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    QTEST(LoadSettings(ProfileFile::read(path)).StoredPassword, "password");
+
+    const SettingsReading reading = LoadSettings(path);
+
+    if (kind == QLatin1String("largest")) {
+        QVERIFY2(reading.isRead(), qPrintable(reading.error));
+        QCOMPARE(reading.settings.StoredPassword, QStringLiteral("ab;cd"));
+        QCOMPARE(reading.settings.AccessLevel, 0);
+    } else if (kind == QLatin1String("missing")) {
+        QVERIFY2(reading.isRead(), qPrintable(reading.error));
+        QCOMPARE(reading.settings.StoredPassword, QString::fromLatin1(defaultPassword));
+        QCOMPARE(reading.settings.AccessLevel, 2);
+    } else {
+        QVERIFY(!reading.isRead());
+        QVERIFY2(reading.error.startsWith(QStringLiteral("Impossibile leggere il file %1: ").arg(path)),
+                 qPrintable(reading.error));
+        QVERIFY2(reading.error.contains(reason), qPrintable(reading.error));
+    }
 }
 
 // The file is where the program's INI store of the user always was.
@@ -213,7 +311,7 @@ void TestSettings::userStoreIsTheProgramsOwn()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Sicurezza]\nLivello=1\n");
     }
-    QCOMPARE(LoadSettings().AccessLevel, 1);
+    QCOMPARE(LoadSettings().settings.AccessLevel, 1);
     QFile::remove(path);
 }
 
