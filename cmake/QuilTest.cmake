@@ -3,7 +3,7 @@
 function(quil_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Test test_support ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
         QUIL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         QUIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

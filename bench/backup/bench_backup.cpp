@@ -14,7 +14,7 @@
 #include "common/app.h"
 #include "common/programmodule.h"
 #include "platform/db/archivepassword.h"
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,8 +4,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <utility>
-
 void QtWaitService::sleep(int milliseconds)
 {
     if (milliseconds <= 0) {
@@ -17,10 +15,8 @@ void QtWaitService::sleep(int milliseconds)
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer *outer = std::exchange(m_timer, &timer);
     timer.start(milliseconds);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    m_timer = outer;
 }
 
 void QtWaitService::yield()

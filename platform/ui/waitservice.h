@@ -11,18 +11,10 @@ public:
     virtual void yield() = 0;
 };
 
-class QTimer;
-
 // Sleeps on a precise timer: a stated duration is kept to the millisecond, not within 5 %.
 class QtWaitService : public WaitService
 {
 public:
     void sleep(int milliseconds) override;
     void yield() override;
-
-    // The timer that ends the sleep under way, for tests; null between sleeps.
-    QTimer *sleepTimer() const { return m_timer; }
-
-private:
-    QTimer *m_timer = nullptr;
 };

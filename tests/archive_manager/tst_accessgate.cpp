@@ -1,6 +1,6 @@
 #include "archive_manager/accessgate.h"
 #include "archive_manager/frmrichiestapassword.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "common/app.h"
 #include "common/programmodule.h"
 #include "common/routines.h"
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -5,8 +5,8 @@
 #include "archive_manager/frmrichiestapassword.h"
 #include "common/app.h"
 #include "common/programmodule.h"
-#include "platform/ui/fakeuiservices.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/fakeuiservices.h"
+#include "tests/support/modalanswerer.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "archive_updater/conversionearchivi.h"
 #include "archive_updater/frm_principale.h"
 #include "archive_updater/updaterfiles.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 #include "testshoparchive.h"
 #include "updatertestbed.h"
 

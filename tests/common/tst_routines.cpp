@@ -1,7 +1,7 @@
 #include "common/app.h"
 #include "common/programmodule.h"
 #include "common/routines.h"
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 #include "platform/ui/uiservices.h"
 
 #include <QtTest>

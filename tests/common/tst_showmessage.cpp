@@ -2,7 +2,7 @@
 #include "common/messagecatalogue.h"
 #include "common/programmodule.h"
 #include "common/routines.h"
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 
 #include <QtTest>
 

@@ -8,8 +8,8 @@
 #include "designer/valuebox.h"
 
 #include "common/app.h"
-#include "platform/ui/fakeuiservices.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/fakeuiservices.h"
+#include "tests/support/modalanswerer.h"
 #include "platform/ui/toolbarregistry.h"
 
 #include <QAction>

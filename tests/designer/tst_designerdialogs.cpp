@@ -9,7 +9,7 @@
 #include "designer/frm_testo.h"
 #include "designer/valuebox.h"
 
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 
 #include <QCheckBox>
 #include <QListWidget>

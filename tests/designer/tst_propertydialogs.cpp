@@ -8,7 +8,7 @@
 #include "designer/propertytarget.h"
 #include "designer/valuebox.h"
 
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 
 #include <QCheckBox>
 #include <QComboBox>

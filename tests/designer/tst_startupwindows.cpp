@@ -4,8 +4,8 @@
 
 #include "common/messagecatalogue.h"
 #include "common/programmodule.h"
-#include "platform/ui/fakeuiservices.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/fakeuiservices.h"
+#include "tests/support/modalanswerer.h"
 #include "platform/ui/uiservices.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "print_engine/host/documentfile.h"
 #include "print_engine/host/documentwriter.h"
 #include "print_engine/printdatareset.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 
 #include <QLabel>
 #include <QPushButton>

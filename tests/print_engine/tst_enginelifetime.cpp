@@ -1,6 +1,6 @@
 #include "printjobfixture.h"
 
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 #include "print_engine/arrowimage.h"
 #include "print_engine/frm_documento.h"
 #include "print_engine/frm_stampa.h"

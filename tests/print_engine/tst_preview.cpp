@@ -2,7 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/print/recordingpagesink.h"
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 #include "print_engine/arrowimage.h"
 #include "print_engine/frm_documento.h"
 #include "print_engine/frm_stampa.h"

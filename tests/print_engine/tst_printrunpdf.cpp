@@ -1,7 +1,7 @@
 #include "printjobfixture.h"
 
 #include "platform/db/database.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 #include "print_engine/qpengine.h"
 #include "tests/platform/print/pdfwords.h"
 

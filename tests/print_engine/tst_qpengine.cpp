@@ -1,4 +1,4 @@
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 #include "print_engine/frm_aboutbox.h"
 #include "print_engine/propertybag.h"
 #include "print_engine/qpengine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/dbfile.h"
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 #include "platform/ui/filechooser.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 #include "platform/ui/uiservices.h"
 
 #include <QtTest>

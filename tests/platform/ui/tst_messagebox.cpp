@@ -1,5 +1,5 @@
 #include "platform/ui/messagebox.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 
 #include <QtTest>
 #include <QMessageBox>

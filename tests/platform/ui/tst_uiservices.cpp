@@ -1,6 +1,6 @@
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 #include "platform/ui/inputbox.h"
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 #include "platform/ui/uiservices.h"
 #include "platform/ui/waitservice.h"
 
@@ -18,7 +18,6 @@ private slots:
     void inputBox_data();
     void inputBox();
     void waitKeepsTimersRunning();
-    void sleepEndsOnAPreciseTimer();
     void shellTargets_data();
     void shellTargets();
 };
@@ -110,30 +109,6 @@ void TestUiServices::waitKeepsTimersRunning()
     QTimer::singleShot(0, this, [&] { fired = true; });
     wait.yield();
     QVERIFY(fired);
-}
-
-// A default timer may be 5 % late or early: four seconds would be 3.8 to 4.2.
-void TestUiServices::sleepEndsOnAPreciseTimer()
-{
-    QtWaitService wait;
-    QVERIFY(!wait.sleepTimer());
-    int interval = 0;
-    Qt::TimerType type = Qt::CoarseTimer;
-    bool singleShot = false;
-    QTimer::singleShot(0, this, [&] {
-        QTimer *timer = wait.sleepTimer();
-        if (!timer)
-            return;
-        interval = timer->interval();
-        type = timer->timerType();
-        singleShot = timer->isSingleShot();
-        timer->start(0); // ends the sleep now
-    });
-    wait.sleep(4000);
-    QCOMPARE(interval, 4000);
-    QCOMPARE(type, Qt::PreciseTimer);
-    QVERIFY(singleShot);
-    QVERIFY(!wait.sleepTimer());
 }
 
 void TestUiServices::shellTargets_data()

@@ -1,4 +1,4 @@
-#include "platform/ui/modalanswerer.h"
+#include "tests/support/modalanswerer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "platform/ui/fakeuiservices.h"
+#include "tests/support/fakeuiservices.h"
 
 #include "platform/ui/uiservices.h"
 
