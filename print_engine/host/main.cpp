@@ -5,8 +5,6 @@
 //   quilprn_host --create-db stampa.db
 //   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --destination 1
 //   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --pdf fattura.pdf
-//   quilprn_host --db stampa.db --form fattura.mxt --data fattura.txt --destination 1
-//       --screenshot anteprima.png   (all on one line)
 
 #include "platform/db/printdataschema.h"
 #include "platform/text/runtimenumber.h"
@@ -18,9 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPixmap>
 #include <QTextStream>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -46,21 +42,6 @@ QWidget *openWindow()
             return widget;
     }
     return nullptr;
-}
-
-// Saves a picture of the window once it is on screen, then closes it.
-int saveScreenshot(QApplication &app, const QString &path)
-{
-    bool saved = false;
-    QTimer::singleShot(0, &app, [&] {
-        if (QWidget *window = openWindow()) {
-            saved = window->grab().save(path);
-            window->close();
-        }
-        app.quit();
-    });
-    app.exec();
-    return saved ? 0 : fail(QStringLiteral("impossibile salvare l'immagine %1").arg(path));
 }
 
 } // namespace
@@ -99,13 +80,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Stampa nel file PDF indicato, senza attendere la chiusura della finestra "
                        "di stampa."),
         QStringLiteral("file"));
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Salva l'immagine della finestra aperta da Start nel file PNG indicato e "
-                       "la chiude."),
-        QStringLiteral("file"));
     parser.addOptions({createOption, dbOption, formOption, dataOption, destinationOption,
-                       copiesOption, titleOption, pdfOption, screenshotOption});
+                       copiesOption, titleOption, pdfOption});
     parser.process(app);
 
     const std::optional<qint16> destination = RuntimeNumber::toInteger(parser.value(destinationOption));
@@ -158,8 +134,6 @@ int main(int argc, char *argv[])
     if (!started.isOk())
         return fail(describe(QStringLiteral("Start"), started));
 
-    if (parser.isSet(screenshotOption))
-        return saveScreenshot(app, parser.value(screenshotOption));
     // The preview is modeless: the host stays until the user closes it.
     if (openWindow())
         return app.exec();

@@ -349,15 +349,16 @@ void TestPreview::startOpensAModelessPreview()
     QVERIFY(!engine.previewWindow());
 }
 
-// The host program, through the control library, as scripts/screenshot-preview runs it.
+// The host program's preview through the control library, as scripts/screenshot-preview
+// takes its picture.
 void TestPreview::hostPreviewsTheSampleInvoice()
 {
     const QString picture = path(QStringLiteral("anteprima.png"));
     QProcess host;
-    host.start(QStringLiteral(QUILPRN_HOST),
-               {QStringLiteral("--create-db"), m_database, QStringLiteral("--form"), sampleForm,
+    host.start(QStringLiteral(PREVIEW_SCREENSHOT),
+               {picture, QStringLiteral("--create-db"), m_database, QStringLiteral("--form"), sampleForm,
                 QStringLiteral("--data"), sampleInvoice, QStringLiteral("--destination"),
-                QStringLiteral("1"), QStringLiteral("--screenshot"), picture});
+                QStringLiteral("1")});
     QVERIFY(host.waitForFinished(60000));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());

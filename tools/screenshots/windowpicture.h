@@ -4,8 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-// For the README's pictures of the programs, taken by scripts/screenshot-*: saves a picture of
-// a shown window once its pending events have run; the program's exit code.
+// Saves a picture of a shown window once its pending events have run; the program's exit code.
 inline int saveWindowPicture(QWidget &window, const char *path)
 {
     QApplication::processEvents();

@@ -4,7 +4,7 @@
 #include "archive_updater/kelvo07module.h"
 #include "common/app.h"
 #include "common/programmodule.h"
-#include "common/windowpicture.h"
+#include "tools/screenshots/windowpicture.h"
 #include "platform/ui/italiandesktop.h"
 
 #include <QApplication>

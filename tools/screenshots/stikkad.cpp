@@ -3,7 +3,7 @@
 #include "labels_designer/labelsdesigner.h"
 
 #include "designer/designerprofile.h"
-#include "designer/screenshotscene.h"
+#include "tools/screenshots/designerscene.h"
 
 #include "common/app.h"
 #include "platform/ui/italiandesktop.h"

@@ -6,7 +6,7 @@
 #include "designer/frm_documento.h"
 #include "designer/mdi_principale.h"
 
-#include "common/windowpicture.h"
+#include "tools/screenshots/windowpicture.h"
 #include "platform/ui/toolbarregistry.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // Draws the forms designer with a small invoice layout and saves a picture of it, for the
 // README. Usage: designer_screenshot <file.png>
-#include "designer/screenshotscene.h"
+#include "tools/screenshots/designerscene.h"
 
 #include "common/app.h"
 #include "platform/ui/italiandesktop.h"

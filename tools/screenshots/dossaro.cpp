@@ -5,7 +5,7 @@
 #include "archive_manager/frmprincipale.h"
 #include "common/app.h"
 #include "common/programmodule.h"
-#include "common/windowpicture.h"
+#include "tools/screenshots/windowpicture.h"
 #include "platform/ui/italiandesktop.h"
 
 #include <QApplication>
