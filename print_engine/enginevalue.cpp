@@ -2,6 +2,8 @@
 
 #include "platform/text/runtimenumber.h"
 
+#include <QLocale>
+
 #include <optional>
 
 namespace {
@@ -18,6 +20,25 @@ bool isNumber(const QVariant &value)
         return true;
     default:
         return false;
+    }
+}
+
+// A number as the runtime turns it into text, in the program's locale: every digit of an
+// integer, 15 significant digits of a Double and 7 of a Single, no grouping.
+QString numberText(const QVariant &number)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    switch (number.metaType().id()) {
+    case QMetaType::Double:
+        return locale.toString(number.toDouble(), 'G', 15);
+    case QMetaType::Float:
+        return locale.toString(number.toDouble(), 'G', 7);
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return locale.toString(number.toULongLong());
+    default:
+        return locale.toString(number.toLongLong());
     }
 }
 
@@ -55,7 +76,7 @@ EngineResult toText(const QVariant &value, QString *result)
     const int id = value.metaType().id();
     if (id != QMetaType::QString && id != QMetaType::Bool && !isNumber(value))
         return EngineError::typeMismatch();
-    *result = value.toString();
+    *result = isNumber(value) ? numberText(value) : value.toString();
     return EngineResult::ok();
 }
 

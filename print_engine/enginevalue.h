@@ -13,7 +13,8 @@ namespace EngineValue {
 // "." as the decimal separator; beyond the range is an overflow, anything else a mismatch.
 EngineResult toInteger(const QVariant &value, qint16 *result);
 
-// To a String: text as it is, numbers in figures, an empty value as "".
+// To a String: text as it is, numbers as the runtime writes them in the program's locale,
+// an empty value as "".
 EngineResult toText(const QVariant &value, QString *result);
 
 // To `type`, which is qint16 or QString.

@@ -60,6 +60,15 @@ enum TotalsSlot {
     TaxableSlot, TaxSlot, DocumentTotalSlot, DiscountRateSlot, DiscountSlot, DepositsSlot, AmountDueSlot
 };
 
+// What a stored value was meant to be, as the reasons name it.
+enum class Meant { Amount, Percentage };
+
+// The discount percentage is shown as an amount, so it has the amounts' range.
+Meant meantBy(TotalsSlot slot)
+{
+    return slot == DiscountRateSlot ? Meant::Percentage : Meant::Amount;
+}
+
 // The page counters are 16-bit.
 constexpr qint64 MaxLines = std::numeric_limits<qint16>::max();
 // Lines are read a few pages at a time, so reading holds no more than the cells it fills.
@@ -111,6 +120,14 @@ DbError overflow(const QString &what)
     return {DbErrorNumber::Overflow, QStringLiteral("Overflow: %1.").arg(what)};
 }
 
+// A value that reads as a number, however large, but is no currency lies outside the range.
+bool isNumber(const QVariant &value)
+{
+    const int type = value.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Float
+           || DecimalNumber::fromVariant(value).has_value();
+}
+
 // Reads the document inside one transaction; the first failure stops it and stays in error().
 class DocumentReader
 {
@@ -132,8 +149,9 @@ private:
     bool storedColumns(const QString &table, const QStringList &fields, QString *storedTable,
                        QStringList *storedFields);
     bool value(const TableRecordset &records, const QString &field, QVariant *result);
-    bool toAmount(const QVariant &value, const QString &where, Currency *amount);
-    bool failAmount(const QString &where, const QVariant &value);
+    bool toAmount(const QVariant &value, const QString &where, Currency *amount,
+                  Meant meant = Meant::Amount);
+    bool failAmount(const QString &where, const QVariant &value, Meant meant = Meant::Amount);
     bool readAmounts(const TableRecordset &records, const QString &where, Amounts *amounts);
     bool writeAmounts(TableRecordset &records, const Amounts &amounts);
     bool add(Amounts *sum, const Amounts &part);
@@ -350,7 +368,8 @@ bool DocumentReader::completeTotals(DocumentArrays *arrays)
     for (qsizetype slot = 0; slot < TotalsFields.size(); ++slot) {
         QVariant stored;
         if (!value(totals, TotalsFields.at(slot), &stored)
-            || !toAmount(stored, whereFormat.arg(TotalsFields.at(slot), TotalsTable), &amounts[slot]))
+            || !toAmount(stored, whereFormat.arg(TotalsFields.at(slot), TotalsTable), &amounts[slot],
+                         meantBy(TotalsSlot(slot))))
             return false;
         if (slot == DiscountRateSlot)
             storedRate = stored;
@@ -400,7 +419,8 @@ bool DocumentReader::completeTotals(DocumentArrays *arrays)
         QVariant stored;
         Currency amount;
         if (!value(totals, TotalsFields.at(slot), &stored)
-            || !toAmount(stored, whereFormat.arg(TotalsFields.at(slot), TotalsTable), &amount))
+            || !toAmount(stored, whereFormat.arg(TotalsFields.at(slot), TotalsTable), &amount,
+                         meantBy(TotalsSlot(slot))))
             return false;
         arrays->TotalsData[slot] = amountValue(amount);
     }
@@ -434,20 +454,30 @@ bool DocumentReader::value(const TableRecordset &records, const QString &field, 
     return !m_error.isError();
 }
 
-bool DocumentReader::toAmount(const QVariant &value, const QString &where, Currency *amount)
+bool DocumentReader::toAmount(const QVariant &value, const QString &where, Currency *amount,
+                              Meant meant)
 {
     const std::optional<Currency> converted = amountOf(value);
     if (!converted)
-        return failAmount(where, value);
+        return failAmount(where, value, meant);
     *amount = *converted;
     return true;
 }
 
-bool DocumentReader::failAmount(const QString &where, const QVariant &value)
+bool DocumentReader::failAmount(const QString &where, const QVariant &value, Meant meant)
 {
+    const QString stored = StoredText::fromValue(value);
+    const bool percentage = meant == Meant::Percentage;
+    if (isNumber(value))
+        return fail({DbErrorNumber::Overflow,
+                     QStringLiteral("Overflow: %1 contiene %2 fuori dall'intervallo ammesso (%3).")
+                         .arg(where, percentage ? QStringLiteral("una percentuale") : QStringLiteral("un importo"),
+                              stored)});
     return fail({DbErrorNumber::TypeMismatch,
-                 QStringLiteral("Tipo non corrispondente: %1 non contiene un importo valido (\"%2\").")
-                     .arg(where, StoredText::fromValue(value))});
+                 QStringLiteral("Tipo non corrispondente: %1 non contiene %2 (\"%3\").")
+                     .arg(where,
+                          percentage ? QStringLiteral("una percentuale valida") : QStringLiteral("un importo valido"),
+                          stored)});
 }
 
 bool DocumentReader::readAmounts(const TableRecordset &records, const QString &where, Amounts *amounts)

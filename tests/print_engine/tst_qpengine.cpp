@@ -28,6 +28,8 @@ private slots:
     void startByDestination();
     void invokeReachesMember_data();
     void invokeReachesMember();
+    void invokeWritesNumbersAsTheProgramLocale_data();
+    void invokeWritesNumbersAsTheProgramLocale();
     void invokeMethods();
     void invokeFailures_data();
     void invokeFailures();
@@ -251,6 +253,31 @@ void TestQPEngine::invokeReachesMember()
     const QPEngine::InvokeResult get = engine.invoke(dispId);
     QVERIFY(get.status.isOk());
     QCOMPARE(get.value, stored);
+}
+
+void TestQPEngine::invokeWritesNumbersAsTheProgramLocale_data()
+{
+    QTest::addColumn<QVariant>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fraction") << QVariant(1.5) << "1,5";
+    QTest::newRow("no grouping") << QVariant(1234567.25) << "1234567,25";
+    QTest::newRow("fifteen digits of a double") << QVariant(0.1 + 0.2) << "0,3";
+    QTest::newRow("seven digits of a single") << QVariant(1.1f) << "1,1";
+    QTest::newRow("large") << QVariant(1e20) << "1E+20";
+    QTest::newRow("negative integer") << QVariant(-42) << "-42";
+}
+
+void TestQPEngine::invokeWritesNumbersAsTheProgramLocale()
+{
+    QFETCH(QVariant, number);
+    QFETCH(QString, text);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QPEngine engine;
+    const QPEngine::InvokeResult set = engine.invoke(QPEngine::DispIdWindowTitle, {number});
+    QLocale::setDefault(previous);
+    QVERIFY(set.status.isOk());
+    QCOMPARE(engine.WindowTitle(), text);
 }
 
 void TestQPEngine::invokeMethods()

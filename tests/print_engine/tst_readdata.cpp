@@ -431,32 +431,46 @@ void TestReadData::badDataIsReportedAndChangesNothing_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("named"); // what the reason calls the value
 
+    const int mismatch = int(DbErrorNumber::TypeMismatch);
+    const int overflow = int(DbErrorNumber::Overflow);
     QTest::newRow("text amount in a line")
-        << "UPDATE Dettagli SET Imposta = 'dodici' WHERE Codice = 'B'" << int(DbErrorNumber::TypeMismatch);
+        << "UPDATE Dettagli SET Imposta = 'dodici' WHERE Codice = 'B'" << mismatch << "importo";
     QTest::newRow("text discount rate")
-        << "UPDATE Totali SET \"Percentuale di sconto\" = 'cinque'" << int(DbErrorNumber::TypeMismatch);
+        << "UPDATE Totali SET \"Percentuale di sconto\" = 'cinque'" << mismatch << "percentuale";
+    QTest::newRow("line amount beyond the currency range")
+        << "UPDATE Dettagli SET Totale = 1e300 WHERE Codice = 'B'" << overflow << "importo";
+    QTest::newRow("line amount as a text beyond the range")
+        << "UPDATE Dettagli SET Imposta = '922337203685477.5808' WHERE Codice = 'B'" << overflow
+        << "importo";
+    QTest::newRow("deposits beyond the range") << "UPDATE Totali SET Acconti = -1e20" << overflow
+                                               << "importo";
+    QTest::newRow("discount rate beyond the range")
+        << "UPDATE Totali SET \"Percentuale di sconto\" = 1e300" << overflow << "percentuale";
     QTest::newRow("null rate") << "UPDATE Dettagli SET \"Aliquota IVA\" = NULL WHERE Codice = 'B'"
-                               << int(DbErrorNumber::FieldRequired);
+                               << int(DbErrorNumber::FieldRequired) << "Aliquota IVA";
     QTest::newRow("missing line column") << "ALTER TABLE Dettagli DROP COLUMN Imposta"
-                                         << int(DbErrorNumber::ItemNotFound);
+                                         << int(DbErrorNumber::ItemNotFound) << "Imposta";
     QTest::newRow("missing totals field") << "ALTER TABLE Totali DROP COLUMN Acconti"
-                                          << int(DbErrorNumber::ItemNotFound);
+                                          << int(DbErrorNumber::ItemNotFound) << "Acconti";
     QTest::newRow("missing header field") << "ALTER TABLE Documento DROP COLUMN Note"
-                                          << int(DbErrorNumber::ItemNotFound);
-    QTest::newRow("missing table") << "DROP TABLE Intestatario" << int(DbErrorNumber::TableNotFound);
+                                          << int(DbErrorNumber::ItemNotFound) << "Note";
+    QTest::newRow("missing table") << "DROP TABLE Intestatario" << int(DbErrorNumber::TableNotFound)
+                                   << "Intestatario";
     QTest::newRow("sum beyond the currency range")
-        << "UPDATE Dettagli SET Totale = 900000000000000" << int(DbErrorNumber::Overflow);
+        << "UPDATE Dettagli SET Totale = 900000000000000" << overflow << "somma";
     QTest::newRow("too many lines for the page count")
         << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32766) "
            "INSERT INTO Dettagli (Codice) SELECT 'L' || i FROM n"
-        << int(DbErrorNumber::Overflow);
+        << overflow << "righe";
 }
 
 void TestReadData::badDataIsReportedAndChangesNothing()
 {
     QFETCH(QString, damage);
     QFETCH(int, number);
+    QFETCH(QString, named);
 
     addLine(22, 100, 22, 122);
     addLine(10, 200, 20, 220, QStringLiteral("B"));
@@ -471,7 +485,7 @@ void TestReadData::badDataIsReportedAndChangesNothing()
     DbError error;
     QVERIFY(!ReadData(m_database, &arrays, &error));
     QCOMPARE(error.number, number);
-    QVERIFY(!error.text.isEmpty());
+    QVERIFY2(error.text.contains(named), qPrintable(error.text));
     QCOMPARE(arrays.PageCount, -1);
     QVERIFY(!m_database.isInTransaction());
     QCOMPARE(rows(QStringLiteral("SELECT * FROM Riepiloghi")), summaries);
