@@ -147,6 +147,13 @@ std::optional<Currency> Currency::fromVariant(const QVariant &value)
     return std::nullopt;
 }
 
+bool Currency::isColumnType(const QString &declaredType)
+{
+    const QString firstWord = declaredType.trimmed().section(u' ', 0, 0);
+    return firstWord.compare(QLatin1String("CURRENCY"), Qt::CaseInsensitive) == 0
+           || firstWord.compare(QLatin1String("MONEY"), Qt::CaseInsensitive) == 0;
+}
+
 double Currency::toDouble() const
 {
     return double(m_raw) / double(Scale);

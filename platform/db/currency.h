@@ -31,6 +31,10 @@ public:
     // no value.
     static std::optional<Currency> fromVariant(const QVariant &value);
 
+    // Whether a column declared with this type holds amounts: CURRENCY or MONEY as its first
+    // word, in any case ("CURRENCY BLOB" too, whose affinity keeps every value as written).
+    static bool isColumnType(const QString &declaredType);
+
     constexpr qint64 raw() const { return m_raw; }
     double toDouble() const;
     // Plain decimal text with "." and no trailing zeros: "-20.15", "21", "0.0001".

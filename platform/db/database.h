@@ -17,7 +17,7 @@ struct DbConnection;
 // opened through it.
 //
 // Values: a Null reads as an invalid QVariant, an empty text as an empty QString; a column
-// declared CURRENCY reads as Currency, DATE as QDate, DATETIME as QDateTime (stored as ISO
+// declared CURRENCY (or CURRENCY BLOB, see Currency::isColumnType) reads as Currency, DATE as QDate, DATETIME as QDateTime (stored as ISO
 // text). Values are always bound, never pasted into a statement.
 //
 // Names: tables and fields are looked up as the old engine did, ignoring case for every

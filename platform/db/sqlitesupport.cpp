@@ -272,7 +272,7 @@ QVariant fromStorage(const QVariant &stored, const QString &declaredType)
         return stored;
     const QString type = declaredType.trimmed();
     const auto is = [&type](QLatin1String name) { return type.compare(name, Qt::CaseInsensitive) == 0; };
-    if (is(QLatin1String("CURRENCY")) || is(QLatin1String("MONEY"))) {
+    if (Currency::isColumnType(type)) {
         if (const std::optional<Currency> amount = Currency::fromVariant(stored))
             return QVariant::fromValue(*amount);
     } else if (is(QLatin1String("DATE")) && stored.metaType().id() == QMetaType::QString) {

@@ -54,7 +54,7 @@ std::optional<QVariant> typedValue(const QString &declaredType, const QString &t
         return QVariant(text);
     if (text.isEmpty())
         return QVariant();
-    if (declaredType == QLatin1String("CURRENCY") || declaredType == QLatin1String("MONEY")) {
+    if (Currency::isColumnType(declaredType)) {
         if (const auto amount = Currency::fromText(text))
             return QVariant::fromValue(*amount);
         return std::nullopt;

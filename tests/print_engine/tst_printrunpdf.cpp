@@ -36,6 +36,7 @@ private slots:
     void fieldAtItsMillimetres();
     void amountsAlignOnTheRight();
     void captionLinesOneUnderTheOther();
+    void largeSumsPrintExactly();
     void nothingPrintedNoFileAndTheWindowSaysDone_data();
     void nothingPrintedNoFileAndTheWindowSaysDone();
     void missingFormLeavesNoFile();
@@ -181,6 +182,22 @@ void TestPrintRunPdf::captionLinesOneUnderTheOther()
     // One line of Liberation Mono at 8 pt lower: 2320 of 2048 units, 9.06 pt.
     QVERIFY2(qAbs(second.yMin - first.yMin - 8 * 2320.0 / 2048) < Tolerance,
              qPrintable(QString::number(second.yMin - first.yMin)));
+}
+
+// Sums of more than a double's digits reach the page through the database whole.
+void TestPrintRunPdf::largeSumsPrintExactly()
+{
+    QVERIFY(makeDatabase(m_database, QStringList{"[Dettagli]", "Codice | Totale",
+                                                 "A | 99999999999999", "B | 0,9949"}));
+    QVERIFY(writeForm(m_form, {field("Totali - Totale Documento", 20, 30),
+                               field("Riepiloghi - Totale", 20, 60),
+                               field("Totali - Importo dovuto", 20, 90)}));
+    QVERIFY(start(1, m_form).isOk());
+
+    QList<qreal> rows;
+    for (const PdfWord &word : wordsOf(pdfWords(m_pdf), QStringLiteral("99.999.999.999.999,99")))
+        rows << std::round(word.yMin / PointsPerMm);
+    QCOMPARE(rows, (QList<qreal>{30, 60, 90}));
 }
 
 void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysDone_data()

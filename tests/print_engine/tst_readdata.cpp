@@ -63,6 +63,8 @@ private slots:
     void paging();
     void summariesOneRowPerRateInRateOrder_data();
     void summariesOneRowPerRateInRateOrder();
+    void amountsExactOverTheWholeRange_data();
+    void amountsExactOverTheWholeRange();
     void noLinesKeepsStoredTotals();
     void nullsReadAsEmptyAndCountAsZero();
     void storedText_data();
@@ -355,6 +357,42 @@ void TestReadData::summariesOneRowPerRateInRateOrder()
     // Every line reaches the totals, whatever the number of rates.
     QCOMPARE(amountOf(arrays.TotalsData.at(0)), *Currency::fromInteger(10 * rates.size()));
     QCOMPARE(amountOf(arrays.TotalsData.at(2)), *Currency::fromInteger(11 * rates.size()));
+}
+
+void TestReadData::amountsExactOverTheWholeRange_data()
+{
+    QTest::addColumn<QVariantList>("amounts"); // each line's three amounts, as the host wrote them
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("integer and real") << QVariantList{qlonglong(99999999999999), 0.9949}
+                                      << "99999999999999.9949";
+    QTest::newRow("highest, as text") << QVariantList{QStringLiteral("922337203685477.5807")}
+                                      << "922337203685477.5807";
+    QTest::newRow("lowest, as text") << QVariantList{QStringLiteral("-922337203685477.5807")}
+                                     << "-922337203685477.5807";
+    QTest::newRow("texts with a comma")
+        << QVariantList{QStringLiteral("12345678901234,5678"), QStringLiteral("0,0001")}
+        << "12345678901234.5679";
+}
+
+// The sums the engine writes back, and those it shows, keep every digit.
+void TestReadData::amountsExactOverTheWholeRange()
+{
+    QFETCH(QVariantList, amounts);
+    QFETCH(QString, sum);
+    for (const QVariant &amount : std::as_const(amounts))
+        addLine(22, amount, amount, amount);
+    const DocumentArrays arrays = readData();
+
+    const Currency exact = money(qPrintable(sum));
+    QCOMPARE(amountsOf(arrays.SummaryCells.at(0).mid(1)), (QList<Currency>{exact, exact, exact}));
+    const QList<Currency> totals = amountsOf(arrays.TotalsData);
+    QCOMPARE((QList<Currency>{totals.at(0), totals.at(1), totals.at(2), totals.at(6)}),
+             (QList<Currency>{exact, exact, exact, exact}));
+    QCOMPARE(amountRows(QStringLiteral("SELECT Imponibile, Imposta, Totale FROM Riepiloghi")),
+             (QList<QStringList>{{sum, sum, sum}}));
+    QCOMPARE(amountRows(QStringLiteral("SELECT Imponibile, Imposta, \"Totale Documento\", "
+                                       "\"Importo dovuto\" FROM Totali")),
+             (QList<QStringList>{{sum, sum, sum, sum}}));
 }
 
 void TestReadData::noLinesKeepsStoredTotals()
