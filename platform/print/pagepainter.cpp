@@ -1,7 +1,5 @@
 #include "platform/print/pagepainter.h"
 
-#include "platform/text/textlines.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -12,6 +10,12 @@
 namespace {
 
 constexpr qreal MillimetresPerInch = 25.4;
+
+// A printed text breaks only at CR LF; a lone CR or LF is printed as part of its line.
+QStringList printedLines(const QString &text)
+{
+    return text.split(QStringLiteral("\r\n"));
+}
 
 // Fonts resolve point sizes against the device's logical resolution; sizing them against
 // `dotsPerInch` instead keeps text in proportion with the millimetre positions.
@@ -35,7 +39,7 @@ void drawLines(QPainter &painter, const PrintedText &text, const QFontMetricsF &
     const qreal dotsPerMm = dotsPerInch / MillimetresPerInch;
     const qreal x = text.xMm * dotsPerMm;
     qreal baseline = text.yMm * dotsPerMm + metrics.ascent();
-    for (const QString &line : TextLines::split(text.text)) {
+    for (const QString &line : printedLines(text.text)) {
         painter.drawText(QPointF(x, baseline), line);
         baseline += metrics.lineSpacing();
     }

@@ -6,7 +6,7 @@
 
 // Where the print run sends its pages: the printer, a PDF file, or a recorder in tests.
 // Positions are in millimetres from the paper's top-left edge; a text's top sits at y and
-// its lines (split at CR LF and at a bare LF) go one under the other at the font's spacing.
+// its lines (split at CR LF only) go one under the other at the font's spacing.
 class PageSink
 {
 public:

@@ -36,6 +36,8 @@ private slots:
     void fieldAtItsMillimetres();
     void amountsAlignOnTheRight();
     void captionLinesOneUnderTheOther();
+    void loneLineEndStaysInItsLine_data();
+    void loneLineEndStaysInItsLine();
     void largeSumsPrintExactly();
     void nothingPrintedNoFileAndTheWindowSaysDone_data();
     void nothingPrintedNoFileAndTheWindowSaysDone();
@@ -182,6 +184,32 @@ void TestPrintRunPdf::captionLinesOneUnderTheOther()
     // One line of Liberation Mono at 8 pt lower: 2320 of 2048 units, 9.06 pt.
     QVERIFY2(qAbs(second.yMin - first.yMin - 8 * 2320.0 / 2048) < Tolerance,
              qPrintable(QString::number(second.yMin - first.yMin)));
+}
+
+void TestPrintRunPdf::loneLineEndStaysInItsLine_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CR") << "\r";
+}
+
+// Only CR LF starts a new line: a lone LF or CR is printed as part of its line.
+void TestPrintRunPdf::loneLineEndStaysInItsLine()
+{
+    QFETCH(QString, lineEnd);
+    QVERIFY(makeDatabase(m_database, codeLines(1)));
+    Database database;
+    QVERIFY(database.open(m_database));
+    QVERIFY(database.execute(QStringLiteral(R"(UPDATE "Documento" SET "Note" = ?)"),
+                             {QStringLiteral("Consegna") + lineEnd + QStringLiteral("piano")}));
+    database.close();
+    QVERIFY(writeForm(m_form, {field("Documento - Note", 30, 60)}));
+    QVERIFY(start(1, m_form).isOk());
+
+    const QList<PdfWord> all = pdfWords(m_pdf);
+    QVERIFY(!all.isEmpty());
+    for (const PdfWord &word : all)
+        QVERIFY2(near(word.yMin, 60), qPrintable(QStringLiteral("%1 at %2").arg(word.text).arg(word.yMin)));
 }
 
 // Sums of more than a double's digits reach the page through the database whole.

@@ -275,7 +275,9 @@ void TestPlatformPrint::pdfPrintsLinesOneUnderTheOther_data()
     QTest::addColumn<QList<int>>("lineOfWord");
     QTest::newRow("crlf") << "Via Roma\r\nMilano" << QStringList{"Via", "Roma", "Milano"}
                           << QList<int>{0, 0, 1};
-    QTest::newRow("bare lf") << "Via\nMilano" << QStringList{"Via", "Milano"} << QList<int>{0, 1};
+    // Only CR LF breaks a line: a lone LF or CR is printed within it.
+    QTest::newRow("lone lf") << "Via\nMilano" << QStringList{"ViaMilano"} << QList<int>{0};
+    QTest::newRow("lone cr") << "Via\rMilano" << QStringList{"ViaMilano"} << QList<int>{0};
     QTest::newRow("empty line between") << "Via\r\n\r\nMilano" << QStringList{"Via", "Milano"}
                                         << QList<int>{0, 2};
 }
