@@ -14,6 +14,7 @@
 #include "common/routines.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/runtimecolor.h"
+#include "platform/ui/screenfit.h"
 #include "platform/ui/toolbarlayoutfile.h"
 #include "platform/ui/toolbarregistry.h"
 
@@ -49,7 +50,9 @@ mdi_Principale::mdi_Principale(const DesignerProfile &profile, QWidget *parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(24, 24));
     statusBar();
+    // The opening size, made smaller where the screen with the window's frame has no room.
     resize(1024, 768);
+    ScreenFit::install(this);
     connect(m_atb, &ToolbarRegistry::toolClicked, this, &mdi_Principale::atb_Principale_Click);
     // The user may switch to the document window after using another program.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {

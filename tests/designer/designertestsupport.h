@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include <QVariantList>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -259,6 +261,13 @@ inline QString statusWhileHovering(DesignerRun &run, const QString &key, const Q
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     return text;
+}
+
+// The main window opens 1024 pixels wide, or as wide as the screen allows with its frame.
+inline int openingWidth(const QMainWindow &window)
+{
+    const int frame = window.frameGeometry().width() - window.width();
+    return std::min(1024, window.screen()->availableGeometry().width() - frame);
 }
 
 // Every tool of the toolbar has a picture; at the window's size every shown one is on the bar,

@@ -72,6 +72,8 @@ private slots:
     void exitOnAFullDiskKeepsTheLayoutFile();
     void damagedLayoutAtStartGivesTheBuiltInOne_data();
     void damagedLayoutAtStartGivesTheBuiltInOne();
+    void firstSizeFitsTheScreen_data();
+    void firstSizeFitsTheScreen();
     void toolbarFitsAtTheOpeningSize();
     void statusLineShowsToolDescriptions_data();
     void statusLineShowsToolDescriptions();
@@ -573,10 +575,41 @@ void TestMainWindow::damagedLayoutAtStartGivesTheBuiltInOne()
     QVERIFY(!run.atb().isEnabled("mnu_Salva"));
 }
 
+void TestMainWindow::firstSizeFitsTheScreen_data()
+{
+    QTest::addColumn<QRect>("before"); // empty: the opening size
+    QTest::newRow("opening size") << QRect();
+    QTest::newRow("larger, partly off the screen") << QRect(300, 200, 2000, 1500);
+}
+
+// The test screen is narrower than the window's opening size of 1024 x 768.
+void TestMainWindow::firstSizeFitsTheScreen()
+{
+    QFETCH(QRect, before);
+    DesignerRun run;
+    QMainWindow &window = *run.window;
+    if (!before.isEmpty()) {
+        window.hide();
+        window.setGeometry(before);
+        window.show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.width() < 1024, qPrintable(QDebug::toString(available)));
+    const QSize frame = window.frameGeometry().size() - window.size();
+    QVERIFY(!frame.isNull()); // the frame is counted
+    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(QDebug::toString(window.frameGeometry())));
+    // Only as much smaller as the screen needs.
+    const QSize wanted = (before.isEmpty() ? QSize(1024, 768) : before.size()) + frame;
+    QCOMPARE(window.frameGeometry().size(), wanted.boundedTo(available.size()));
+    QStatusBar *status = statusLine(window);
+    QVERIFY(available.contains(QRect(status->mapToGlobal(QPoint()), status->size())));
+}
+
 void TestMainWindow::toolbarFitsAtTheOpeningSize()
 {
     DesignerRun run;
-    QCOMPARE(run.window->width(), 1024);
+    QCOMPARE(run.window->width(), openingWidth(*run.window));
     verifyToolbarFits(run);
 }
 

@@ -123,7 +123,7 @@ void TestLabelsMainWindow::menusAndToolbar()
 void TestLabelsMainWindow::toolbarFitsAtTheOpeningSize()
 {
     LabelsRun run;
-    QCOMPARE(run.window->width(), 1024);
+    QCOMPARE(run.window->width(), openingWidth(*run.window));
     verifyToolbarFits(run);
 }
 
