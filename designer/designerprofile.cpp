@@ -11,6 +11,7 @@ const DesignerProfile &DesignerProfile::forms()
         .title = QStringLiteral("Quillet 2"),
         .layoutFileName = QStringLiteral("QUILLET2.TB"),
         .versionPrefix = QStringLiteral("Quillet - Versione "),
+        .icon = QStringLiteral("x-office-document-template"),
         .tools = DesignerCommands::tools(),
         .bands = DesignerCommands::bands(),
         .findCommand = DesignerCommands::find,

@@ -18,6 +18,7 @@ struct DesignerProfile
     QString title;          // the main window's caption
     QString layoutFileName; // the toolbar layout in the program folder
     QString versionPrefix;  // the about box's product words
+    QString icon;           // the program's icon, of its main and document windows
     QList<ToolSpec> tools;
     QList<BandSpec> bands;
     // The command of a tool key, compared exactly; nothing for keys without one.

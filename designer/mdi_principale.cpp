@@ -16,6 +16,7 @@
 #include "platform/ui/runtimecolor.h"
 #include "platform/ui/screenfit.h"
 #include "platform/ui/toolbarlayoutfile.h"
+#include "platform/ui/toolicons.h"
 #include "platform/ui/toolbarregistry.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ mdi_Principale::mdi_Principale(const DesignerProfile &profile, QWidget *parent)
     , m_mdiArea(new QMdiArea(this))
 {
     setWindowTitle(m_profile.title);
+    setWindowIcon(ToolIcons::icon(m_profile.icon));
     PropertyPages::install(m_profile.propertyPages);
     m_mdiArea->setBackground(RuntimeColor::toQColor(RuntimeColor::ApplicationWorkspace));
     setCentralWidget(m_mdiArea);
@@ -108,8 +110,13 @@ void mdi_Principale::unloadDocument()
     m_document->close();
     m_document = nullptr;
     m_subWindow = nullptr;
-    if (window)
-        window->deleteLater();
+    if (!window)
+        return;
+    // Out of the workspace at once, so that the workspace places the next window as the only
+    // one; it is freed later, as the event that led here may still concern it.
+    window->hide();
+    m_mdiArea->removeSubWindow(window);
+    window->deleteLater();
 }
 
 frm_Documento *mdi_Principale::newDocument(FormDocument *document)
@@ -119,6 +126,10 @@ frm_Documento *mdi_Principale::newDocument(FormDocument *document)
     m_document = window;
     m_subWindow = m_mdiArea->addSubWindow(window);
     m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // Without an icon of its own the frame shows the toolkit's logo.
+    m_subWindow->setWindowIcon(windowIcon());
+    // Whole inside the workspace, however small the main window.
+    m_subWindow->resize(m_subWindow->size().boundedTo(m_mdiArea->viewport()->size()));
     connect(window, &frm_Documento::closing, this, [this, window] {
         if (m_document == window) {
             m_document = nullptr;

@@ -17,6 +17,7 @@ const DesignerProfile &profile()
         .title = QStringLiteral("Stikka"),
         .layoutFileName = QStringLiteral("STIKKAD.TB"),
         .versionPrefix = QStringLiteral("Stikka - Versione "),
+        .icon = QStringLiteral("x-office-address-book"),
         .tools = LabelCommands::tools(),
         .bands = LabelCommands::bands(),
         .findCommand = LabelCommands::find,

@@ -18,7 +18,7 @@ QIcon icon(const QString &name)
     QIcon icon;
     if (name.isEmpty())
         return icon;
-    for (const char *size : {"16x16", "24x24"}) {
+    for (const char *size : {"16x16", "24x24", "32x32"}) {
         const QString file = QStringLiteral(":/toolicons/%1/%2.png").arg(QLatin1String(size), name);
         if (QFile::exists(file))
             icon.addFile(file);

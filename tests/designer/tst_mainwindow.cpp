@@ -4,6 +4,7 @@
 #include "designer/formdocument.h"
 #include "designer/frm_documento.h"
 #include "platform/ui/toolbarlayoutfile.h"
+#include "platform/ui/toolicons.h"
 #include "tests/platform/text/fulldisk.h"
 
 #include <QDir>
@@ -59,6 +60,8 @@ private slots:
     void formatCommandsChangeOnlyTheSelection();
     void alignmentToolsActAsOneGroup();
     void newReplacesTheDocumentUnasked();
+    void documentWindowOpensWholeInTheWorkspace_data();
+    void documentWindowOpensWholeInTheWorkspace();
     void noDocument_data();
     void noDocument();
     void keysDifferingInCaseDoNothing_data();
@@ -371,6 +374,43 @@ void TestMainWindow::newReplacesTheDocumentUnasked()
     QVERIFY(run.document()->document().zOrder().empty());
     QTRY_VERIFY(!first);
     QCOMPARE(run.window->findChild<QMdiArea *>()->subWindowList().size(), 1);
+    QVERIFY(run.ui.messageBox.calls.isEmpty());
+}
+
+void TestMainWindow::documentWindowOpensWholeInTheWorkspace_data()
+{
+    QTest::addColumn<QSize>("mainWindow"); // empty: the opening size
+    QTest::newRow("opening size") << QSize();
+    QTest::newRow("workspace smaller than a document window") << QSize(500, 350);
+}
+
+// Each document window replaces the one before, so each opens where the first one did: at the
+// workspace's top left corner, whole inside it, with the program's icon.
+void TestMainWindow::documentWindowOpensWholeInTheWorkspace()
+{
+    QFETCH(QSize, mainWindow);
+    DesignerRun run;
+    if (mainWindow.isValid())
+        run.window->resize(mainWindow);
+    QMdiArea *workspace = run.window->findChild<QMdiArea *>();
+    QVERIFY(QTest::qWaitForWindowExposed(run.window.get()));
+    const QRect inside = workspace->viewport()->rect();
+    const QImage programIcon = ToolIcons::icon("x-office-document-template").pixmap(16).toImage();
+    QVERIFY(!programIcon.isNull());
+    run.click("mnu_Nuovo");
+    const QSize size = run.document()->parentWidget()->size();
+    for (const char *step : {"Nuovo", "first Apri", "second Apri", "third Apri"}) {
+        if (step != QLatin1String("Nuovo")) {
+            run.ui.fileChooser.answers.enqueue(fixture("one-of-each-kind.mxt"));
+            run.click("mnu_Apri");
+        }
+        QCOMPARE(workspace->subWindowList().size(), 1);
+        QWidget *frame = run.document()->parentWidget();
+        QVERIFY2(inside.contains(frame->geometry()), qPrintable(step + QDebug::toString(frame->geometry())));
+        QCOMPARE(frame->pos(), QPoint(0, 0));
+        QCOMPARE(frame->size(), size);
+    }
+    QCOMPARE(run.document()->parentWidget()->windowIcon().pixmap(16).toImage(), programIcon);
     QVERIFY(run.ui.messageBox.calls.isEmpty());
 }
 
