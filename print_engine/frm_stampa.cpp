@@ -89,7 +89,9 @@ EngineResult frm_Stampa::InitForm(const QString &sDatabasePath, const QString &s
     if (!printed.isOk())
         return printed;
     setDescriptions(QStringLiteral("Operazione conclusa!"),
-                    QStringLiteral("Stampa eseguita sul modulo:"), sModuleFile);
+                    m_printer.sentPages() ? QStringLiteral("Stampa eseguita sul modulo:")
+                                          : QStringLiteral("Nessuna pagina stampata con il modulo:"),
+                    sModuleFile);
     cmd_Comando->setEnabled(true);
     m_hasReport = true;
     return EngineResult::ok();

@@ -18,8 +18,11 @@ public:
     // False once the job has failed; errorString() says why.
     virtual bool printText(qreal xMm, qreal yMm, const QString &text) = 0;
     virtual bool newPage() = 0;
-    // Sends the document out. A document with no page sends nothing and succeeds.
+    // Sends the document out. A document with no text sends no page and succeeds, unless its
+    // destination cannot be left as it is (see PrintOutput::deliverNothing()).
     virtual bool endDocument() = 0;
+    // Whether the last document that ended sent any page out.
+    virtual bool sentPages() const = 0;
     // Drops the document: nothing of it comes out.
     virtual void abort() = 0;
     // The Italian reason of the last failure.

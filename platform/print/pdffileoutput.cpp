@@ -1,5 +1,7 @@
 #include "platform/print/pdffileoutput.h"
 
+#include "platform/text/systemerror.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,6 +30,20 @@ void syncFolderOf(const QString &path)
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// What a file that is not a regular file is, as the refusal tells it.
+QString kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("una cartella");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("una pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("un dispositivo");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("un socket");
+    return QStringLiteral("un file speciale");
 }
 
 QString workFileName(const QString &target)
@@ -69,7 +85,18 @@ bool PdfFileOutput::check()
     if (!target.absoluteDir().exists())
         return fail(QStringLiteral("La cartella \"%1\" non esiste.")
                         .arg(nativePath(target.absolutePath())));
-    return true;
+    return checkTargetKind();
+}
+
+// Only a regular file is replaced: a rename over a pipe or a device would put a file in its
+// place. Asked again just before the target is replaced or removed.
+bool PdfFileOutput::checkTargetKind()
+{
+    struct stat existing;
+    if (::stat(QFile::encodeName(m_target).constData(), &existing) != 0 || S_ISREG(existing.st_mode))
+        return true;
+    return fail(QStringLiteral("Il file \"%1\" non è un file regolare ma %2: la stampa non lo sostituisce.")
+                    .arg(nativePath(m_target), kindOf(existing.st_mode)));
 }
 
 QFileDevice *PdfFileOutput::createWorkFile()
@@ -118,6 +145,10 @@ bool PdfFileOutput::deliver()
         discard();
         return fail(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(nativePath(m_target)));
     }
+    if (!checkTargetKind()) {
+        discard();
+        return false;
+    }
     // Replaces an existing file in one step, which QFile::rename never does.
     if (::rename(QFile::encodeName(m_workPath).constData(),
                  QFile::encodeName(m_target).constData())
@@ -127,6 +158,21 @@ bool PdfFileOutput::deliver()
     }
     m_workPath.clear();
     discard();
+    syncFolderOf(m_target);
+    return true;
+}
+
+bool PdfFileOutput::deliverNothing()
+{
+    discard();
+    if (!check())
+        return false;
+    if (::unlink(QFile::encodeName(m_target).constData()) != 0 && errno != ENOENT) {
+        const QString reason = SystemError::reason(errno);
+        return fail(QStringLiteral("Nessuna pagina stampata, ma il file \"%1\" con il documento precedente "
+                                   "non può essere rimosso: %2.")
+                        .arg(nativePath(m_target), reason));
+    }
     syncFolderOf(m_target);
     return true;
 }

@@ -25,6 +25,8 @@ void PrinterPageSink::beginDocument()
     m_hasText = false;
     m_error.clear();
     m_failed = false;
+    m_sentPages = false;
+    m_ended = false;
 }
 
 bool PrinterPageSink::printText(qreal xMm, qreal yMm, const QString &text)
@@ -50,13 +52,21 @@ bool PrinterPageSink::newPage()
 
 bool PrinterPageSink::endDocument()
 {
-    const bool printed = !m_failed && (!m_hasText || finish());
+    if (m_ended)
+        return !m_failed;
+    bool ended = !m_failed;
+    if (ended && m_hasText)
+        ended = finish();
+    else if (ended)
+        ended = m_output->deliverNothing() || fail(m_output->errorString());
+    m_sentPages = ended && m_hasText;
     abort();
-    return printed;
+    return ended;
 }
 
 void PrinterPageSink::abort()
 {
+    m_ended = true;
     dropWork();
     m_document = PrintedDocument();
     m_hasText = false;

@@ -26,6 +26,7 @@ public:
     bool printText(qreal xMm, qreal yMm, const QString &text) override;
     bool newPage() override;
     bool endDocument() override;
+    bool sentPages() const override { return m_sentPages; }
     void abort() override;
     QString errorString() const override { return m_error; }
 
@@ -44,4 +45,6 @@ private:
     std::unique_ptr<PdfPageWriter> m_writer;
     QString m_error;
     bool m_failed = false;
+    bool m_sentPages = false;
+    bool m_ended = false; // aborted or ended: a further end sends nothing
 };

@@ -18,6 +18,9 @@ public:
     virtual QFileDevice *createWorkFile() = 0;
     // Sends the finished work file where it goes; the work file is gone afterwards either way.
     virtual bool deliver() = 0;
+    // A document with no page: nothing is sent. An output whose destination would still hold
+    // an earlier document makes it go.
+    virtual bool deliverNothing() { return true; }
     // Drops the work file, if there is one.
     virtual void discard() = 0;
     // The Italian reason of the last failure.

@@ -1,5 +1,7 @@
 #include "platform/print/recordingpagesink.h"
 
+#include <algorithm>
+
 void RecordingPageSink::beginDocument()
 {
     *this = RecordingPageSink();
@@ -15,6 +17,12 @@ bool RecordingPageSink::newPage()
 {
     m_document.newPage();
     return true;
+}
+
+bool RecordingPageSink::sentPages() const
+{
+    return std::any_of(pages().cbegin(), pages().cend(),
+                       [](const PrintedPage &page) { return !page.isEmpty(); });
 }
 
 bool RecordingPageSink::endDocument()

@@ -12,6 +12,7 @@ public:
     bool printText(qreal xMm, qreal yMm, const QString &text) override;
     bool newPage() override;
     bool endDocument() override;
+    bool sentPages() const override;
     void abort() override { m_aborted = true; }
     QString errorString() const override { return {}; }
 

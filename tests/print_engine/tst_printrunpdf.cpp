@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using namespace PdfWords;
 using namespace PrintJobFixture;
 
@@ -39,8 +42,10 @@ private slots:
     void loneLineEndStaysInItsLine_data();
     void loneLineEndStaysInItsLine();
     void largeSumsPrintExactly();
-    void nothingPrintedNoFileAndTheWindowSaysDone_data();
-    void nothingPrintedNoFileAndTheWindowSaysDone();
+    void nothingPrintedNoFileAndTheWindowSaysSo_data();
+    void nothingPrintedNoFileAndTheWindowSaysSo();
+    void targetThatIsNoRegularFileIsRefused_data();
+    void targetThatIsNoRegularFileIsRefused();
     void missingFormLeavesNoFile();
     void hostPrintsToPdf();
 
@@ -84,7 +89,8 @@ EngineResult TestPrintRunPdf::start(qint16 copies, const QString &form, bool una
 
 QStringList TestPrintRunPdf::filesLeft() const
 {
-    QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList files =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     files.removeAll(QStringLiteral("stampa.db"));
     files.removeAll(QStringLiteral("modulo.mxt"));
     return files;
@@ -228,23 +234,36 @@ void TestPrintRunPdf::largeSumsPrintExactly()
     QCOMPARE(rows, (QList<qreal>{30, 60, 90}));
 }
 
-void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysDone_data()
+void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysSo_data()
 {
     QTest::addColumn<int>("copies");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("key");
-    QTest::newRow("no copies") << 0 << 40 << "Dettagli - Codice";
+    QTest::addColumn<bool>("olderPdf");
+    QTest::newRow("no copies") << 0 << 40 << "Dettagli - Codice" << false;
     // Pages whose fields are all empty print nothing, whatever their number.
-    QTest::newRow("blank page") << 1 << 30 << "Documento - Note";
-    QTest::newRow("three blank pages") << 1 << 61 << "Documento - Note";
+    QTest::newRow("blank page") << 1 << 30 << "Documento - Note" << false;
+    QTest::newRow("three blank pages") << 1 << 61 << "Documento - Note" << false;
+    // The target never keeps an earlier document that the run seems to have printed.
+    QTest::newRow("no copies over an older PDF") << 0 << 40 << "Dettagli - Codice" << true;
+    QTest::newRow("no lines over an older PDF") << 1 << 0 << "Dettagli - Codice" << true;
 }
 
-// A run that prints no text gives no file and ends as any other.
-void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysDone()
+// A run that prints no text gives no file, and the window says that no page was printed.
+void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysSo()
 {
     QFETCH(int, copies);
     QFETCH(int, lines);
     QFETCH(QString, key);
+    QFETCH(bool, olderPdf);
+    QVERIFY(writeForm(m_form, {field(key, 10, 50)}));
+    if (olderPdf) {
+        QVERIFY(makeDatabase(m_database, codeLines(1)));
+        QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+        QVERIFY(start(1, m_form).isOk());
+        QVERIFY(QFile::exists(m_pdf));
+        QVERIFY(QFile::remove(m_database));
+    }
     QVERIFY(makeDatabase(m_database, codeLines(lines)));
     QVERIFY(writeForm(m_form, {field(key, 10, 50)}));
     QStringList shown;
@@ -252,8 +271,50 @@ void TestPrintRunPdf::nothingPrintedNoFileAndTheWindowSaysDone()
     QVERIFY(start(qint16(copies), m_form, false).isOk());
 
     QCOMPARE(ModalAnswerer::missed(), 0);
-    QCOMPARE(shown, (QStringList{"Operazione conclusa!", "Stampa eseguita sul modulo:", m_form}));
+    QCOMPARE(shown,
+             (QStringList{"Operazione conclusa!", "Nessuna pagina stampata con il modulo:", m_form}));
     QCOMPARE(filesLeft(), QStringList());
+}
+
+void TestPrintRunPdf::targetThatIsNoRegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("pipe") << "pipe" << 40;
+    QTest::newRow("device") << "device" << 40;
+    QTest::newRow("folder") << "folder" << 40;
+    QTest::newRow("pipe, nothing to print") << "pipe" << 0;
+}
+
+// A PDF target that is a pipe, a device or a folder is refused and left as it is.
+void TestPrintRunPdf::targetThatIsNoRegularFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, lines);
+    const QByteArray target = QFile::encodeName(m_pdf);
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(target.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        // The null device's numbers, in the test's own folder.
+        if (::mknod(target.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no right to make a device node here");
+    } else {
+        QVERIFY(QDir().mkdir(m_pdf));
+    }
+    struct stat before;
+    QCOMPARE(::stat(target.constData(), &before), 0);
+    QVERIFY(makeDatabase(m_database, codeLines(lines)));
+    QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+
+    const EngineResult result = start(1, m_form);
+    QCOMPARE(result.number, 482);
+    QVERIFY2(result.text.contains(m_pdf) && result.text.contains(QStringLiteral("non è un file")),
+             qPrintable(result.text));
+    struct stat after;
+    QCOMPARE(::stat(target.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(filesLeft(), QStringList{QStringLiteral("stampa.pdf")});
 }
 
 void TestPrintRunPdf::missingFormLeavesNoFile()

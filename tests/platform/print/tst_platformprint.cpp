@@ -469,15 +469,16 @@ void TestPlatformPrint::badPdfTargetFails()
 
 void TestPlatformPrint::failedSaveLeavesNoTemporaryFile()
 {
-    // A folder in the target's place cannot be replaced by the finished file.
+    // A folder in the target's place is refused before any work file is made.
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("stampa.pdf/occupata")));
     PrinterPageSink sink(folder.filePath(QStringLiteral("stampa.pdf")));
     sink.beginDocument();
-    QVERIFY(sink.printText(10, 10, QStringLiteral("Uno")));
+    QVERIFY(!sink.printText(10, 10, QStringLiteral("Uno")));
     QVERIFY(!sink.endDocument());
-    QCOMPARE(sink.errorString(), QStringLiteral("Impossibile salvare il file \"%1\".")
-                                     .arg(folder.filePath(QStringLiteral("stampa.pdf"))));
+    QCOMPARE(sink.errorString(),
+             QStringLiteral("Il file \"%1\" non è un file regolare ma una cartella: la stampa non lo sostituisce.")
+                 .arg(folder.filePath(QStringLiteral("stampa.pdf"))));
     QCOMPARE(filesIn(folder.path()), QStringList{"stampa.pdf"});
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("stampa.pdf"))).isDir());
 }
