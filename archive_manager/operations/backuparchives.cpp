@@ -89,6 +89,24 @@ bool copyArchive(const QString &origin, const QString &workPath, DbError *error)
     return source.compactInto(workPath, error);
 }
 
+// Leaves out of the copy in the work file what the user did not tick, checks it and gives
+// back the pages it no longer uses.
+bool reduceCopy(OperationWindow &window, const QString &workPath, DbError *error)
+{
+    Database copy;
+    // A work file: were the machine to stop, it would be made again from the start.
+    if (!ShopArchive::open(copy, workPath, Database::ReadWrite, error)
+        || !copy.query(QStringLiteral("PRAGMA journal_mode = OFF"), {}, nullptr, error)
+        || !copy.execute(QStringLiteral("PRAGMA synchronous = OFF"), error)
+        || !leaveOutUntickedArchives(window, copy, error))
+        return false;
+    showStatus(window, QStringLiteral("Riparazione in corso..."));
+    if (!copy.checkIntegrity(error, Database::Check::Quick))
+        return false;
+    showStatus(window, QStringLiteral("Compattazione in corso."));
+    return copy.execute(QStringLiteral("PRAGMA incremental_vacuum"), error);
+}
+
 // The backup is built and compacted in a work file beside the destination, with the
 // archive's permissions from its first byte, and only then takes the destination's name,
 // which it never takes from an existing file. The archive is settled and held while it is
@@ -108,20 +126,13 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
             || !copyArchive(origin, workPath, error))
             return false;
     }
-    Database copy;
-    // A work file: were the machine to stop, it would be made again from the start.
-    if (!ShopArchive::open(copy, workPath, Database::ReadWrite, error)
-        || !copy.query(QStringLiteral("PRAGMA journal_mode = OFF"), {}, nullptr, error)
-        || !copy.execute(QStringLiteral("PRAGMA synchronous = OFF"), error)
-        || !leaveOutUntickedArchives(window, copy, error))
+    if (!reduceCopy(window, workPath, error)) {
+        // The copy holds the archive's records as they were read: a damaged one is the
+        // archive's damage, not the work file's.
+        if (error && error->number == DbErrorNumber::CorruptDatabase)
+            *error = DbError::make(DbErrorNumber::CorruptDatabase, QDir::toNativeSeparators(origin));
         return false;
-    showStatus(window, QStringLiteral("Riparazione in corso..."));
-    if (!copy.checkIntegrity(error, Database::Check::Quick))
-        return false;
-    showStatus(window, QStringLiteral("Compattazione in corso."));
-    if (!copy.execute(QStringLiteral("PRAGMA incremental_vacuum"), error))
-        return false;
-    copy.close();
+    }
     showStatus(window, QLatin1String("Renaming di ") + destination);
     if (!DbFile::finishWorkFile(workPath, origin, error)
         || !DbFile::installFile(workPath, destination, QString(), DbFile::Existing::Refuse, error))

@@ -135,6 +135,25 @@ bool isIntact(const QString &path)
     return ShopArchive::open(database, path, Database::ReadOnly) && database.checkIntegrity();
 }
 
+bool damage(const QString &path)
+{
+    const QByteArray marker("RIGA DANNEGGIATA");
+    {
+        Database database;
+        if (!ShopArchive::open(database, path)
+            || !database.execute(QStringLiteral("CREATE TABLE \"Danneggiata\" (\"Dati\" TEXT)"))
+            || !database.execute(QStringLiteral("INSERT INTO \"Danneggiata\" VALUES (?)"), {QString::fromLatin1(marker)}))
+            return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qsizetype at = file.readAll().indexOf(marker);
+    // The byte before the text is its type in the record's header: now a text longer than
+    // the record.
+    return at > 0 && file.seek(at - 1) && file.write("\x7f", 1) == 1;
+}
+
 bool hasWalHeader(const QString &path)
 {
     QFile file(path);

@@ -285,6 +285,25 @@ private slots:
         QCOMPARE(m_bed->files(), expectedFiles);
     }
 
+    // A damaged archive is named as the file that failed, not the work file it was being
+    // copied into.
+    void damagedArchiveIsNamed()
+    {
+        QVERIFY(TestShopArchive::damage(m_archive));
+        const QByteArray damagedHash = TestShopArchive::fileHash(m_archive);
+        m_bed->choose({m_archive, m_backup});
+        m_bed->answerYes();
+        BackupArchives(*m_window);
+
+        const QString message = m_bed->messages().value(1);
+        QVERIFY2(message.startsWith(QStringLiteral("Errore non previsto n. 3049: ")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_archive) + QLatin1Char('\'')),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(ShopArchive::compactionFileName()), qPrintable(message));
+        QCOMPARE(TestShopArchive::fileHash(m_archive), damagedHash);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
+    }
+
     // An origin under the name of the backup's work file beside the destination is refused,
     // named, and kept: the backup would take it for a leftover of its own.
     void originUnderTheWorkNameIsRefused()
