@@ -35,7 +35,7 @@ const ErrorText errorTexts[] = {
     {DbErrorNumber::OperationInterrupted, "Operazione interrotta: nessuna modifica è stata salvata."},
     {DbErrorNumber::TableExists, "La tabella o l'indice '%1' esiste già."},
     {DbErrorNumber::ValueTooBig, "Il valore è troppo grande per essere salvato nel database."},
-    {DbErrorNumber::ReadOnly, "Impossibile aggiornare. Il database è di sola lettura."},
+    {DbErrorNumber::ReadOnly, "Impossibile aggiornare. Il database '%1' è di sola lettura."},
     {DbErrorNumber::BadPassword, "Password non valida."},
     {DbErrorNumber::InvalidPath, "'%1' non è un percorso valido."},
     {DbErrorNumber::CorruptDatabase, "Impossibile aprire il database '%1'. Il file potrebbe essere danneggiato."},

@@ -1,11 +1,14 @@
 #include "platform/db/sqlitesupport_p.h"
 
 #include "platform/db/currency.h"
+#include "platform/db/dbfile.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 
@@ -206,7 +209,10 @@ DbError errorFor(sqlite3 *db, int resultCode, const QString &sql)
                     QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le modifiche interrotte "
                                    "rimaste nel suo file -journal non possono esservi annullate.")
                         .arg(path)};
-        return DbError::make(DbErrorNumber::ReadOnly);
+        // SQLite could not make the journal beside a writable file: the folder is to blame.
+        if (code == SQLITE_READONLY_DIRECTORY)
+            return DbFile::errorFor(EACCES, QString::fromUtf8(file), true);
+        return DbError::make(DbErrorNumber::ReadOnly, path);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return DbError::make(DbErrorNumber::HeldByAnotherProgram, path);

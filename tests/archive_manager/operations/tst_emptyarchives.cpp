@@ -202,6 +202,30 @@ private slots:
         QCOMPARE(TestShopArchive::fileHash(m_archive + QLatin1String("-journal")), journalBefore);
     }
 
+    // A writable archive in a folder that cannot be written: SQLite cannot make its journal
+    // there, and the message names the folder, not a database "read-only".
+    void readOnlyFolderIsNamed()
+    {
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_archive, readable | writable));
+        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | enterable | QFile::WriteOwner));
+        const QByteArray archiveBefore = TestShopArchive::fileHash(m_archive);
+        OperationTestBed::runWithoutPrivileges([&] {
+            m_window->tickOnly({quotes});
+            m_bed->choose({m_archive});
+            m_bed->answerYes();
+            m_bed->ui.inputBox.answers.enqueue(word);
+            EmptyArchives(*m_window);
+            QCOMPARE(m_bed->messages().value(1),
+                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
+                                    "Permesso negato: la cartella '%1' non è scrivibile.")
+                         .arg(QDir::toNativeSeparators(m_bed->folder())));
+        });
+        QCOMPARE(TestShopArchive::fileHash(m_archive), archiveBefore);
+    }
+
     void missingFileAsksAgain()
     {
         m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
