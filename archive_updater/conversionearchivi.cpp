@@ -3,6 +3,8 @@
 #include "archive_manager/operations/shoparchive.h"
 #include "platform/db/database.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -162,9 +164,19 @@ bool copyTables(Database &newArchive, const QList<SourceTable> &tables, QList<Sk
     return true;
 }
 
-ConversionOutcome failed(const DbError &error)
+// "Password non valida." alone does not say which file is no shop archive: a failure whose
+// text names neither file of the conversion names the archive being converted.
+DbError namingArchive(DbError error, const QString &archive, const QString &workCopy = QString())
 {
-    return {ConversionOutcome::Failed, error, {}};
+    const QString shown = QDir::toNativeSeparators(archive);
+    if (!error.text.contains(shown) && (workCopy.isEmpty() || !error.text.contains(QDir::toNativeSeparators(workCopy))))
+        error.text = QStringLiteral("Impossibile convertire l'archivio '%1': %2").arg(shown, error.text);
+    return error;
+}
+
+ConversionOutcome failed(const DbError &error, const QString &oldArchive, const QString &newArchive)
+{
+    return {ConversionOutcome::Failed, namingArchive(error, oldArchive, newArchive), {}};
 }
 
 } // namespace
@@ -285,8 +297,11 @@ bool ReadFormatMarker(const Database &archive, int *marker, DbError *error)
 bool ReadArchiveFormat(const QString &archive, int *marker, DbError *error)
 {
     Database database;
-    return ShopArchive::open(database, archive, Database::ReadOnly, error)
-        && ReadFormatMarker(database, marker, error);
+    DbError readError;
+    if (ShopArchive::open(database, archive, Database::ReadOnly, &readError)
+        && ReadFormatMarker(database, marker, &readError))
+        return true;
+    return dbFail(error, namingArchive(readError, archive));
 }
 
 ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newArchive)
@@ -296,26 +311,26 @@ ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newAr
     {
         Database source;
         if (!ShopArchive::open(source, oldArchive, Database::ReadOnly, &error))
-            return failed(error);
+            return failed(error, oldArchive, newArchive);
         int marker = 0;
         if (!ReadFormatMarker(source, &marker, &error))
-            return failed(error);
+            return failed(error, oldArchive, newArchive);
         if (marker == 1)
             return {ConversionOutcome::AlreadyConverted, {}, {}};
         if (!readSourceTables(source, &tables, &error))
-            return failed(error);
+            return failed(error, oldArchive, newArchive);
     }
 
     Database target;
     if (!ShopArchive::open(target, newArchive, Database::ReadWrite, &error)
         || !target.attachReadOnly(oldArchive, oldSchema, &error))
-        return failed(error);
+        return failed(error, oldArchive, newArchive);
     QList<SkippedRows> skipped;
     {
         DbTransaction transaction(target);
         if (!transaction.begin(&error) || !copyTables(target, tables, &skipped, &error)
             || !transaction.commit(&error))
-            return failed(error);
+            return failed(error, oldArchive, newArchive);
     }
     target.detach(oldSchema);
     return {ConversionOutcome::Converted, {}, skipped};

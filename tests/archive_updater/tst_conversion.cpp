@@ -3,6 +3,9 @@
 #include "testshoparchive.h"
 #include "updatertestbed.h"
 
+#include "platform/db/database.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -197,6 +200,11 @@ private slots:
         QTest::addColumn<QStringList>("newArchiveChanges");
         QTest::addColumn<int>("error");
         QTest::newRow("wrong password") << QStringLiteral("ALTRA123") << QStringList() << QStringList() << 3031;
+        QTest::newRow("not a shop archive") << QStringLiteral("none") << QStringList() << QStringList() << 3031;
+        QTest::newRow("marker not a number")
+            << QString()
+            << QStringList{QStringLiteral("ALTER TABLE \"Telvar Software\" ADD \"VersionNumber\" INTEGER DEFAULT 'uno'")}
+            << QStringList() << 13;
         QTest::newRow("table missing") << QString() << QStringList{QStringLiteral("DROP TABLE \"Archivio Clienti\"")}
                                       << QStringList() << 3078;
         // Table 37 of 39: the rows of the first 36 are already in when the copy stops.
@@ -214,7 +222,13 @@ private slots:
         QFETCH(int, error);
         if (!password.isEmpty()) {
             QVERIFY(QFile::remove(m_old));
-            QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec"), password));
+            if (password == QLatin1String("none")) {
+                Database other;
+                QVERIFY(other.create(m_old));
+                QVERIFY(other.execute(QStringLiteral("CREATE TABLE \"Archivio Articoli\" (\"Codice\" INTEGER)")));
+            } else {
+                QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec"), password));
+            }
         }
         for (const QString &change : changes)
             QVERIFY(OldShopArchive::execute(m_old, change));
@@ -227,7 +241,9 @@ private slots:
 
         QCOMPARE(outcome.result, ConversionOutcome::Failed);
         QCOMPARE(outcome.error.number, error);
-        QVERIFY(!outcome.error.text.isEmpty());
+        // The chosen archive is named: the text alone would not say which file failed.
+        QVERIFY2(outcome.error.text.contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_old) + QLatin1Char('\'')),
+                 qPrintable(outcome.error.text));
         QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
         QCOMPARE(TestShopArchive::fileHash(m_work), workHash);
     }

@@ -197,7 +197,9 @@ private slots:
             << "converted" << QStringList{QStringLiteral("Attenzione!: Impossibile aggiornare ulteriormente il file archivio.")}
             << working << 1;
         QTest::newRow("wrong password")
-            << "password" << QStringList{QStringLiteral("Errore non previsto n.  3031: Errore non previsto: \r\n")}
+            << "password"
+            << QStringList{QStringLiteral("Errore non previsto n.  3031: Errore non previsto: \r\n"
+                                          "Impossibile convertire l'archivio '%1/Mercalia_2.MDB': Password non valida.")}
             << working << 0;
         QTest::newRow("table missing")
             << "table missing" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3078: ")}
