@@ -1,6 +1,7 @@
 #include "platform/db/archivepassword.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QRandomGenerator>
 
 namespace {
@@ -83,9 +84,15 @@ bool open(Database &database, const QString &path, const QString &password, Data
 {
     if (!database.open(path, mode, error))
         return false;
-    if (!check(database, password, error)) {
+    DbError checkError;
+    if (!check(database, password, &checkError)) {
         database.close();
-        return false;
+        // The password alone does not say which file refused it.
+        if (checkError.number == DbErrorNumber::BadPassword)
+            checkError.text = QStringLiteral("Password non valida: il file '%1' non è un archivio del negozio "
+                                             "o ha un'altra password.")
+                                  .arg(QDir::toNativeSeparators(path));
+        return dbFail(error, checkError);
     }
     return true;
 }

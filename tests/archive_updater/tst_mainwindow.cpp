@@ -199,7 +199,7 @@ private slots:
         QTest::newRow("wrong password")
             << "password"
             << QStringList{QStringLiteral("Errore non previsto n.  3031: Errore non previsto: \r\n"
-                                          "Impossibile convertire l'archivio '%1/Mercalia_2.MDB': Password non valida.")}
+                                          "Password non valida: il file '%1/Mercalia_2.MDB' non è un archivio del negozio")}
             << working << 0;
         QTest::newRow("table missing")
             << "table missing" << QStringList{confirmMessage, QStringLiteral("Errore non previsto n.  3078: ")}

@@ -257,6 +257,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("errorNumber");
         QTest::newRow("wrong password") << "password" << 3031;
+        QTest::newRow("not a shop archive") << "other" << 3031;
         QTest::newRow("no lines table in the origin") << "lines" << 3078;
     }
     void failureLeavesNoBackup()
@@ -267,6 +268,11 @@ private slots:
         if (fault == QLatin1String("password")) {
             QFile::remove(m_archive);
             QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc"), QStringLiteral("altra")));
+        } else if (fault == QLatin1String("other")) {
+            QFile::remove(m_archive);
+            Database other;
+            QVERIFY(other.create(m_archive));
+            QVERIFY(other.execute(QStringLiteral("CREATE TABLE \"Archivio Articoli\" (\"Codice\" INTEGER)")));
         } else if (fault == QLatin1String("lines")) {
             Database archive;
             QVERIFY(ShopArchive::open(archive, m_archive));
@@ -280,6 +286,10 @@ private slots:
         QCOMPARE(m_bed->messages().size(), 2);
         QCOMPARE(m_bed->ui.messageBox.calls.at(1).title, QStringLiteral("Errore non previsto n. %1").arg(errorNumber));
         QCOMPARE(m_bed->ui.messageBox.calls.at(1).style, 16);
+        // The password alone would not say which file is no shop archive.
+        if (errorNumber == 3031)
+            QVERIFY2(m_bed->messages().at(1).contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_archive) + QLatin1Char('\'')),
+                     qPrintable(m_bed->messages().at(1)));
         QCOMPARE(m_window->selectedOperation, 1);
         QVERIFY(!m_window->busy);
         QCOMPARE(m_bed->files(), expectedFiles);
