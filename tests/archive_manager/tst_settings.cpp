@@ -2,6 +2,7 @@
 #include "archive_manager/programpictures.h"
 #include "archive_manager/settings.h"
 #include "common/app.h"
+#include "operationtestbed.h"
 #include "platform/text/profilefile.h"
 
 #include <QStringEncoder>
@@ -12,7 +13,6 @@
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 // The store as a user would have written it by hand.
 class SettingsFile
@@ -270,8 +270,9 @@ void TestSettings::aFileThatCannotBeReadStopsDossaro()
         QCOMPARE(file.write(contents), contents.size());
     }
     if (kind == QLatin1String("unreadable")) {
-        if (::geteuid() == 0)
-            QSKIP("the administrator reads any file");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                      | QFile::ExeOther));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     } else if (kind == QLatin1String("loop")) {
         QVERIFY(QFile::link(path, path));
@@ -281,22 +282,29 @@ void TestSettings::aFileThatCannotBeReadStopsDossaro()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
 
-    const SettingsReading reading = LoadSettings(path);
+    const auto readAndCheck = [&] {
+        const SettingsReading reading = LoadSettings(path);
 
-    if (kind == QLatin1String("largest")) {
-        QVERIFY2(reading.isRead(), qPrintable(reading.error));
-        QCOMPARE(reading.settings.StoredPassword, QStringLiteral("ab;cd"));
-        QCOMPARE(reading.settings.AccessLevel, 0);
-    } else if (kind == QLatin1String("missing")) {
-        QVERIFY2(reading.isRead(), qPrintable(reading.error));
-        QCOMPARE(reading.settings.StoredPassword, QString::fromLatin1(defaultPassword));
-        QCOMPARE(reading.settings.AccessLevel, 2);
-    } else {
-        QVERIFY(!reading.isRead());
-        QVERIFY2(reading.error.startsWith(QStringLiteral("Impossibile leggere il file %1: ").arg(path)),
-                 qPrintable(reading.error));
-        QVERIFY2(reading.error.contains(reason), qPrintable(reading.error));
-    }
+        if (kind == QLatin1String("largest")) {
+            QVERIFY2(reading.isRead(), qPrintable(reading.error));
+            QCOMPARE(reading.settings.StoredPassword, QStringLiteral("ab;cd"));
+            QCOMPARE(reading.settings.AccessLevel, 0);
+        } else if (kind == QLatin1String("missing")) {
+            QVERIFY2(reading.isRead(), qPrintable(reading.error));
+            QCOMPARE(reading.settings.StoredPassword, QString::fromLatin1(defaultPassword));
+            QCOMPARE(reading.settings.AccessLevel, 2);
+        } else {
+            QVERIFY(!reading.isRead());
+            QVERIFY2(reading.error.startsWith(QStringLiteral("Impossibile leggere il file %1: ").arg(path)),
+                     qPrintable(reading.error));
+            QVERIFY2(reading.error.contains(reason), qPrintable(reading.error));
+        }
+    };
+    // As an ordinary user: the administrator reads a file whatever its permissions.
+    if (kind == QLatin1String("unreadable"))
+        OperationTestBed::runWithoutPrivileges(readAndCheck);
+    else
+        readAndCheck();
 }
 
 // The file is where the program's INI store of the user always was.
