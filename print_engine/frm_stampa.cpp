@@ -88,10 +88,17 @@ EngineResult frm_Stampa::InitForm(const QString &sDatabasePath, const QString &s
     const EngineResult printed = runPages();
     if (!printed.isOk())
         return printed;
-    setDescriptions(QStringLiteral("Operazione conclusa!"),
-                    m_printer.sentPages() ? QStringLiteral("Stampa eseguita sul modulo:")
-                                          : QStringLiteral("Nessuna pagina stampata con il modulo:"),
-                    sModuleFile);
+    // The print system has the job; a stopped queue keeps it until someone starts the queue.
+    const QString waiting = m_printer.waitingReason();
+    if (waiting.isEmpty()) {
+        setDescriptions(QStringLiteral("Operazione conclusa!"),
+                        m_printer.sentPages() ? QStringLiteral("Stampa eseguita sul modulo:")
+                                              : QStringLiteral("Nessuna pagina stampata con il modulo:"),
+                        sModuleFile);
+    } else {
+        setDescriptions(QStringLiteral("Stampa in attesa!"),
+                        QStringLiteral("Il lavoro attende nella coda di stampa:"), waiting);
+    }
     cmd_Comando->setEnabled(true);
     m_hasReport = true;
     return EngineResult::ok();

@@ -27,4 +27,7 @@ public:
     virtual void abort() = 0;
     // The Italian reason of the last failure.
     virtual QString errorString() const = 0;
+    // Why the document sent out last waits where it went (a stopped print queue) instead of
+    // printing; empty when nothing holds it.
+    virtual QString waitingReason() const { return {}; }
 };

@@ -24,6 +24,7 @@ void PrinterPageSink::beginDocument()
     m_document = PrintedDocument();
     m_hasText = false;
     m_error.clear();
+    m_waiting.clear();
     m_failed = false;
     m_sentPages = false;
     m_ended = false;
@@ -115,7 +116,10 @@ bool PrinterPageSink::finish()
     if (!m_writer->finish())
         return fail(QStringLiteral("Impossibile completare la stampa."));
     m_writer.reset();
-    return m_output->deliver() || fail(m_output->errorString());
+    if (!m_output->deliver())
+        return fail(m_output->errorString());
+    m_waiting = m_output->waitingReason();
+    return true;
 }
 
 void PrinterPageSink::dropWork()

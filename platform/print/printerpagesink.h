@@ -29,6 +29,7 @@ public:
     bool sentPages() const override { return m_sentPages; }
     void abort() override;
     QString errorString() const override { return m_error; }
+    QString waitingReason() const override { return m_waiting; }
 
 private:
     bool startWork();
@@ -44,6 +45,7 @@ private:
     bool m_hasText = false;
     std::unique_ptr<PdfPageWriter> m_writer;
     QString m_error;
+    QString m_waiting;
     bool m_failed = false;
     bool m_sentPages = false;
     bool m_ended = false; // aborted or ended: a further end sends nothing

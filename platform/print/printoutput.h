@@ -25,6 +25,9 @@ public:
     virtual void discard() = 0;
     // The Italian reason of the last failure.
     QString errorString() const { return m_error; }
+    // Why the document delivered last waits where it went instead of printing; empty when
+    // nothing holds it.
+    QString waitingReason() const { return m_waiting; }
 
 protected:
     bool fail(const QString &reason)
@@ -33,6 +36,9 @@ protected:
         return false;
     }
 
+    void setWaitingReason(const QString &reason) { m_waiting = reason; }
+
 private:
     QString m_error;
+    QString m_waiting;
 };

@@ -6,10 +6,14 @@
 
 PrintQueueOutput::PrintQueueOutput(const QString &jobName)
     : m_jobName(jobName)
+    , m_workFile(QDir::tempPath(), QStringLiteral("quilprn-"), QStringLiteral(".pdf"))
 {
 }
 
-PrintQueueOutput::~PrintQueueOutput() = default;
+PrintQueueOutput::~PrintQueueOutput()
+{
+    discard();
+}
 
 bool PrintQueueOutput::check()
 {
@@ -20,30 +24,36 @@ bool PrintQueueOutput::check()
 
 QFileDevice *PrintQueueOutput::createWorkFile()
 {
-    m_work = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("quilprn-XXXXXX.pdf")));
-    if (!m_work->open()) {
+    discard();
+    if (!m_workFile.create()
+        || !m_work.open(m_workFile.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         discard();
         fail(QStringLiteral("Impossibile creare un file temporaneo nella cartella \"%1\".")
                  .arg(QDir::toNativeSeparators(QDir::tempPath())));
         return nullptr;
     }
-    return m_work.get();
+    return &m_work;
 }
 
 bool PrintQueueOutput::deliver()
 {
     QString error;
-    const bool written = m_work->flush() && m_work->error() == QFileDevice::NoError;
+    QString waiting;
+    const bool written = m_work.flush() && m_work.error() == QFileDevice::NoError;
     if (!written) {
         error = QStringLiteral("Impossibile scrivere il file temporaneo \"%1\".")
-                    .arg(QDir::toNativeSeparators(m_work->fileName()));
+                    .arg(QDir::toNativeSeparators(m_workFile.path()));
     }
-    const bool submitted = written && PrintQueue::submit(m_queue, m_work->fileName(), m_jobName, &error);
+    const bool submitted = written
+                           && PrintQueue::submit(m_queue, m_workFile.handle(), m_jobName, &error,
+                                                 &waiting);
     discard();
+    setWaitingReason(waiting);
     return submitted ? true : fail(error);
 }
 
 void PrintQueueOutput::discard()
 {
-    m_work.reset();
+    m_work.close();
+    m_workFile.remove();
 }

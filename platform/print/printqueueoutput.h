@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/print/lockedworkfile.h"
 #include "platform/print/printoutput.h"
 
-#include <QTemporaryFile>
-
-#include <memory>
+#include <QFile>
 
 // A job on the system's default print queue. The PDF is painted into a private temporary file
-// and submitted whole as one job; the file is removed whether the job was taken or not.
+// and submitted whole as one job; the file is removed whether the job was taken or not, and one
+// that a killed run left is removed by the next run.
 class PrintQueueOutput : public PrintOutput
 {
 public:
@@ -23,5 +23,6 @@ public:
 private:
     QString m_jobName;
     QString m_queue;
-    std::unique_ptr<QTemporaryFile> m_work;
+    LockedWorkFile m_workFile;
+    QFile m_work;
 };

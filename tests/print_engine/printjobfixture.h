@@ -69,13 +69,14 @@ inline QStringList field(const QString &key, int left, int top)
 }
 
 // Answers the print window that the next Start shows: keeps its texts in `shown` and closes it.
-inline void closePrintWindowKeepingTexts(QStringList *shown)
+// The window is waited for `patienceMs` at most.
+inline void closePrintWindowKeepingTexts(QStringList *shown, int patienceMs = 5000)
 {
     ModalAnswerer::answerNextModal([shown](QWidget *window) {
         for (const QLabel *label : window->findChildren<QLabel *>())
             *shown << label->text();
         window->findChild<QPushButton *>()->click();
-    });
+    }, patienceMs);
 }
 
 // A job whose form or data cannot be read, for a `_data` function: what spoils it, the error

@@ -76,15 +76,18 @@ bool PrintScheduler::isInstalled()
 
 bool PrintScheduler::start(QString *error)
 {
-    if (!m_base.isValid() || !writeConfiguration() || !installBackend()) {
+    const bool prepared = QFile::exists(m_base.filePath(QStringLiteral("conf/cupsd.conf")))
+                          || (writeConfiguration() && installBackend());
+    if (!m_base.isValid() || !prepared) {
         *error = QStringLiteral("cannot prepare the scheduler's folder %1").arg(m_base.path());
         return false;
     }
     // A copy runs: the machine's confinement of its own scheduler (AppArmor's profile for
     // /usr/sbin/cupsd) would not let it run a backend from the test's folder.
     const QString cupsd = m_base.filePath(QStringLiteral("bin/cupsd"));
-    if (!QFile::copy(findTool(QStringLiteral("cupsd")), cupsd)
-        || !QFile::setPermissions(cupsd, QFile::ReadOwner | QFile::ExeOwner)) {
+    if (!QFile::exists(cupsd)
+        && (!QFile::copy(findTool(QStringLiteral("cupsd")), cupsd)
+            || !QFile::setPermissions(cupsd, QFile::ReadOwner | QFile::ExeOwner))) {
         *error = QStringLiteral("cannot copy cupsd into %1").arg(m_base.path());
         return false;
     }
@@ -119,6 +122,7 @@ bool PrintScheduler::start(QString *error)
 
 void PrintScheduler::stop()
 {
+    answerAgain();
     if (m_cupsd.state() != QProcess::NotRunning) {
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(10000)) {
@@ -127,6 +131,33 @@ void PrintScheduler::stop()
         }
     }
     useServer({});
+}
+
+void PrintScheduler::stopAnswering(int atMostMs)
+{
+    answerAgain();
+    if (!isRunning())
+        return;
+    const pid_t cupsd = pid_t(m_cupsd.processId());
+    ::kill(cupsd, SIGSTOP);
+    m_suspended = true;
+    m_resumer = std::thread([this, cupsd, atMostMs] {
+        std::unique_lock<std::mutex> lock(m_resumeLock);
+        m_resumeNow.wait_for(lock, std::chrono::milliseconds(atMostMs), [this] { return !m_suspended; });
+        ::kill(cupsd, SIGCONT);
+    });
+}
+
+void PrintScheduler::answerAgain()
+{
+    if (!m_resumer.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_resumeLock);
+        m_suspended = false;
+    }
+    m_resumeNow.notify_one();
+    m_resumer.join();
 }
 
 bool PrintScheduler::run(const QString &tool, const QStringList &arguments, QString *error)

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 // A print system scheduler (cupsd) of the test's own: its configuration, spool, log and socket lie
 // in a temporary folder, so the machine's print system is neither needed nor touched, and tests
 // running beside it see nothing of its queues. This process's print jobs go to it while it
@@ -18,8 +22,15 @@ public:
     static bool isInstalled();
 
     // Starts the scheduler and waits, a bounded time, until it answers; false with the reason.
+    // A stopped scheduler starts again with the queues it had.
     bool start(QString *error);
     void stop();
+    bool isRunning() const { return m_cupsd.state() != QProcess::NotRunning; }
+
+    // The scheduler stops answering (it is suspended) until answerAgain(), or for at most
+    // `atMostMs`, so that a test waiting on it ends even when the client waits forever.
+    void stopAnswering(int atMostMs);
+    void answerAgain();
 
     // Runs a tool of the print system (lpadmin, cupsreject, ...) against this scheduler.
     bool run(const QString &tool, const QStringList &arguments, QString *error = nullptr);
@@ -37,4 +48,8 @@ private:
 
     QTemporaryDir m_base;
     QProcess m_cupsd;
+    std::thread m_resumer;
+    std::mutex m_resumeLock;
+    std::condition_variable m_resumeNow;
+    bool m_suspended = false;
 };

@@ -1,12 +1,22 @@
 #include "printjobfixture.h"
 #include "printscheduler.h"
 
+#include "platform/ui/uiservices.h"
+#include "platform/ui/waitservice.h"
 #include "print_engine/qpengine.h"
 #include "tests/platform/print/pdfwords.h"
 
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace PdfWords;
 using namespace PrintJobFixture;
@@ -15,6 +25,63 @@ namespace {
 
 const QString QueueName = QStringLiteral("Quillet");
 const QString JobName = QStringLiteral("Fattura 128");
+// How long a scheduler that stops answering stays silent at most: past any wait of the print
+// run, so that a run that waits on it for good is seen, and the test still ends.
+constexpr int SilenceMs = 20000;
+
+// Yields as the program does, and runs `action` at the yield numbered `at` (1 is the first):
+// the run yields once before the data and once after each page it draws.
+class YieldHook : public QtWaitService
+{
+public:
+    YieldHook(int at, std::function<void()> action)
+        : m_at(at)
+        , m_action(std::move(action))
+        , m_old(UiServices::setWait(this))
+    {
+    }
+    ~YieldHook() override { UiServices::setWait(m_old); }
+
+    void yield() override
+    {
+        if (++m_yields == m_at)
+            m_action();
+        QtWaitService::yield();
+    }
+
+private:
+    int m_at;
+    int m_yields = 0;
+    std::function<void()> m_action;
+    WaitService *m_old;
+};
+
+// A small window that asks to be repainted every few milliseconds and counts its paints.
+class RepaintCounter : public QWidget
+{
+public:
+    RepaintCounter()
+    {
+        resize(40, 40);
+        connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
+    }
+    void start()
+    {
+        show();
+        m_timer.start(5);
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), paints % 2 ? Qt::white : Qt::gray);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -32,6 +99,10 @@ private slots:
     void sampleInvoiceTwoCopiesOnTheDefaultQueue();
     void refusedJobIsReported_data();
     void refusedJobIsReported();
+    void jobWaitingInAStoppedQueueIsTold();
+    void printSystemFailingDuringTheRun_data();
+    void printSystemFailingDuringTheRun();
+    void leftoverTemporaryPdfIsRemovedByTheNextRun();
 
 private:
     struct Outcome
@@ -70,6 +141,10 @@ void TestPrintQueue::initTestCase()
 
 void TestPrintQueue::init()
 {
+    if (!m_scheduler.isRunning()) {
+        QString error;
+        QVERIFY2(m_scheduler.start(&error), qPrintable(error));
+    }
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_jobs = m_dir->filePath(QStringLiteral("lavori"));
@@ -83,6 +158,7 @@ void TestPrintQueue::init()
 
 void TestPrintQueue::cleanup()
 {
+    m_scheduler.answerAgain();
     m_scheduler.run(QStringLiteral("lpadmin"), {"-x", QueueName});
     PrintScheduler::useServer(m_scheduler.socketPath());
     qunsetenv("LPDEST");
@@ -100,7 +176,7 @@ TestPrintQueue::Outcome TestPrintQueue::start(const QString &pdfOutput)
     engine.setPdfOutput(pdfOutput);
     engine.setUnattended(!pdfOutput.isEmpty());
     if (pdfOutput.isEmpty())
-        closePrintWindowKeepingTexts(&outcome.shown);
+        closePrintWindowKeepingTexts(&outcome.shown, 2 * SilenceMs);
     outcome.result = engine.Start();
     return outcome;
 }
@@ -212,6 +288,114 @@ void TestPrintQueue::refusedJobIsReported()
     QCOMPARE(refused.shown, (QStringList{"Stampa non eseguita!", "Errore della stampante:", reason}));
     QCOMPARE(workFilesLeft(), QStringList());
     QCOMPARE(jobFiles(), QStringList());
+}
+
+// A stopped queue takes the job and keeps it: Start succeeds, since the job is in the print
+// system, but the window says that it waits there, and why, instead of the plain success.
+void TestPrintQueue::jobWaitingInAStoppedQueueIsTold()
+{
+    QString error;
+    QVERIFY2(m_scheduler.addQueue(QueueName, m_jobs, &error), qPrintable(error));
+    QVERIFY2(m_scheduler.run(QStringLiteral("lpadmin"), {"-d", QueueName}, &error),
+             qPrintable(error));
+    QVERIFY2(m_scheduler.run(QStringLiteral("cupsdisable"), {QueueName}, &error),
+             qPrintable(error));
+
+    const Outcome waiting = start();
+    QVERIFY2(waiting.result.isOk(), qPrintable(waiting.result.text));
+    QCOMPARE(ModalAnswerer::missed(), 0);
+    QCOMPARE(waiting.shown, (QStringList{"Stampa in attesa!", "Il lavoro attende nella coda di stampa:",
+                                         "La stampante \"Quillet\" è ferma."}));
+    QCOMPARE(workFilesLeft(), QStringList());
+
+    // The job comes out once the queue starts again.
+    QVERIFY2(m_scheduler.run(QStringLiteral("cupsenable"), {QueueName}, &error),
+             qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_jobs).entryList({QStringLiteral("job-*.pdf")}).isEmpty(),
+                             30000);
+}
+
+void TestPrintQueue::printSystemFailingDuringTheRun_data()
+{
+    QTest::addColumn<int>("atYield"); // 0: before Start
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    const QString silent = QStringLiteral("Il servizio di stampa non risponde.");
+    QTest::newRow("scheduler silent before the run") << 0 << "silent" << silent;
+    QTest::newRow("scheduler silent from the second page on") << 3 << "silent" << silent;
+    QTest::newRow("queue deleted while the pages are drawn")
+        << 3 << "delete" << "La stampante \"Quillet\" non esiste.";
+    QTest::newRow("scheduler ended while the pages are drawn")
+        << 3 << "end" << "Il servizio di stampa non è in esecuzione o non è raggiungibile.";
+}
+
+// What goes wrong in the print system, before or while the pages are drawn, is the reason the
+// run gives; a scheduler that stops answering is waited for a bounded time while the windows
+// keep repainting.
+void TestPrintQueue::printSystemFailingDuringTheRun()
+{
+    QFETCH(int, atYield);
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QString error;
+    QVERIFY2(m_scheduler.addQueue(QueueName, m_jobs, &error), qPrintable(error));
+    QVERIFY2(m_scheduler.run(QStringLiteral("lpadmin"), {"-d", QueueName}, &error),
+             qPrintable(error));
+
+    RepaintCounter window;
+    const auto spoil = [&] {
+        if (fault == u"silent") {
+            m_scheduler.stopAnswering(SilenceMs);
+            window.start();
+        } else if (fault == u"delete") {
+            QVERIFY2(m_scheduler.run(QStringLiteral("lpadmin"), {"-x", QueueName}, &error),
+                     qPrintable(error));
+        } else {
+            m_scheduler.stop();
+            PrintScheduler::useServer(m_scheduler.socketPath());
+        }
+    };
+    if (atYield == 0)
+        spoil();
+    const YieldHook hook(atYield, spoil);
+
+    const Outcome failed = start();
+    const int paintsWhileSilent = window.paints;
+    m_scheduler.answerAgain();
+    QCOMPARE(failed.result.number, 482);
+    QCOMPARE(failed.result.text, QStringLiteral("Errore della stampante: ") + reason);
+    QCOMPARE(ModalAnswerer::missed(), 0);
+    QCOMPARE(failed.shown, (QStringList{"Stampa non eseguita!", "Errore della stampante:", reason}));
+    QCOMPARE(workFilesLeft(), QStringList());
+    QCOMPARE(jobFiles(), QStringList());
+    // A run that waited without repainting would have painted once per page at most.
+    if (fault == u"silent")
+        QVERIFY2(paintsWhileSilent > 20, qPrintable(QString::number(paintsWhileSilent)));
+}
+
+// A run that was killed leaves its temporary PDF unlocked: the next run removes it, and leaves
+// the one that a running print holds.
+void TestPrintQueue::leftoverTemporaryPdfIsRemovedByTheNextRun()
+{
+    QString error;
+    QVERIFY2(m_scheduler.addQueue(QueueName, m_jobs, &error), qPrintable(error));
+    QVERIFY2(m_scheduler.run(QStringLiteral("lpadmin"), {"-d", QueueName}, &error),
+             qPrintable(error));
+    QDir temp(m_systemTemp.path());
+    for (const char *name : {"quilprn-0badf00d.pdf", "quilprn-1234abcd.pdf"}) {
+        QFile leftover(temp.filePath(QLatin1String(name)));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        QVERIFY(leftover.write(QByteArray(4096, 'x')) == 4096);
+    }
+    const int held = ::open(QFile::encodeName(temp.filePath("quilprn-1234abcd.pdf")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QVERIFY(::flock(held, LOCK_EX | LOCK_NB) == 0);
+
+    const Outcome printed = start();
+    ::close(held);
+    QVERIFY2(printed.result.isOk(), qPrintable(printed.result.text));
+    QCOMPARE(workFilesLeft(), QStringList{"quilprn-1234abcd.pdf"});
 }
 
 QTEST_MAIN(TestPrintQueue)
