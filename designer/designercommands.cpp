@@ -2,6 +2,8 @@
 
 #include "elementproperties.h"
 
+#include "common/fieldkeys.h"
+
 #include <vector>
 
 namespace {
@@ -95,45 +97,47 @@ const ToolRow toolRows[] = {
 struct FieldRow
 {
     const char *key;
-    const char *text;
-    const char *dataField; // nullptr: the text itself
+    QStringView text;      // the binding key
+    QStringView dataField; // empty: the text itself
     const char *caption;
     const char *band;
 };
 
+using namespace FieldKeys;
+
 const FieldRow fieldRows[] = {
-    {"mnu_DatiPersonaliDenominazione", "Dati personali - Denominazione", nullptr, "&Denominazione", "PopUp_DatiPersonali"},
-    {"mnu_DatiPersonaliIndirizzo", "Dati personali - Indirizzo", nullptr, "&Indirizzo", "PopUp_DatiPersonali"},
-    {"mnu_DatiPersonaliDatiFiscali", "Dati personali - Dati Fiscali", "FPCX", "Dati &Fiscali", "PopUp_DatiPersonali"},
-    {"mnu_DatiPersonaliContatti", "Dati personali - Contatti", "TFESX", "&Contatti", "PopUp_DatiPersonali"},
-    {"mnu_IntestatarioDenominazione", "Intestatario - Denominazione", nullptr, "&Denominazione", "PopUp_Intestatario"},
-    {"mnu_IntestatarioIndirizzo", "Intestatario - Indirizzo", nullptr, "&Indirizzo", "PopUp_Intestatario"},
-    {"mnu_IntestatarioDatiFiscali", "Intestatario - Dati Fiscali", "FPCX", "Dati &Fiscali", "PopUp_Intestatario"},
-    {"mnu_DocumentoTipo", "Documento - Tipo", nullptr, "&Tipo", "PopUp_Documento"},
-    {"mnu_DocumentoNumero", "Documento - Numero", nullptr, "&Numero", "PopUp_Documento"},
-    {"mnu_DocumentoDataDiEmissione", "Documento - Data di emissione", nullptr, "&Data di emissione", "PopUp_Documento"},
-    {"mnu_DocumentoPagina", "Documento - Pagina", nullptr, "&Pagina", "PopUp_Documento"},
-    {"mnu_DocumentoRiferimento", "Documento - Riferimento", nullptr, "&Riferimento", "PopUp_Documento"},
-    {"mnu_DocumentoNote", "Documento - Note", nullptr, "N&ote", "PopUp_Documento"},
-    {"mnu_DettagliCodice", "Dettagli - Codice", nullptr, "&Codice", "PopUp_Dettagli"},
-    {"mnu_DettagliDescrizione", "Dettagli - Descrizione", nullptr, "&Descrizione", "PopUp_Dettagli"},
-    {"mnu_DettagliPrezzoUnitario", "Dettagli - Prezzo unitario", nullptr, "Prezzo &unitario", "PopUp_Dettagli"},
-    {"mnu_DettagliQuantità", "Dettagli - Quantità", nullptr, "&Quantità", "PopUp_Dettagli"},
-    {"mnu_DettagliImponibile", "Dettagli - Imponibile", nullptr, "&Imponibile", "PopUp_Dettagli"},
-    {"mnu_DettagliAliquotaIVA", "Dettagli - Aliquota IVA", nullptr, "&Aliquota IVA", "PopUp_Dettagli"},
-    {"mnu_DettagliImposta", "Dettagli - Imposta", nullptr, "I&mposta", "PopUp_Dettagli"},
-    {"mnu_DettagliTotale", "Dettagli - Totale", nullptr, "&Totale", "PopUp_Dettagli"},
-    {"mnu_RiepiloghiImponibile", "Riepiloghi - Imponibile", nullptr, "&Imponibile", "PopUp_Riepiloghi"},
-    {"mnu_RiepiloghiAliquotaIVA", "Riepiloghi - Aliquota IVA", nullptr, "&Aliquota IVA", "PopUp_Riepiloghi"},
-    {"mnu_RiepiloghiImposta", "Riepiloghi - Imposta", nullptr, "I&mposta", "PopUp_Riepiloghi"},
-    {"mnu_RiepiloghiTotale", "Riepiloghi - Totale", nullptr, "&Totale", "PopUp_Riepiloghi"},
-    {"mnu_TotaliImponibile", "Totali - Imponibile", nullptr, "I&mponibile", "PopUp_Totali"},
-    {"mnu_TotaliImposta", "Totali - Imposta", nullptr, "I&mposta", "PopUp_Totali"},
-    {"mnu_TotaliTotaleDocumento", "Totali - Totale Documento", nullptr, "&Totale Documento", "PopUp_Totali"},
-    {"mnu_TotaliPercentualeDiSconto", "Totali - Percentuale di sconto", nullptr, "&Percentuale di sconto", "PopUp_Totali"},
-    {"mnu_TotaliSconto", "Totali - Sconto", nullptr, "&Sconto", "PopUp_Totali"},
-    {"mnu_TotaliAcconti", "Totali - Acconti", nullptr, "&Acconti", "PopUp_Totali"},
-    {"mnu_TotaliImportoDovuto", "Totali - Importo dovuto", nullptr, "Importo &dovuto", "PopUp_Totali"},
+    {"mnu_DatiPersonaliDenominazione", IssuerName, {}, "&Denominazione", "PopUp_DatiPersonali"},
+    {"mnu_DatiPersonaliIndirizzo", IssuerAddress, {}, "&Indirizzo", "PopUp_DatiPersonali"},
+    {"mnu_DatiPersonaliDatiFiscali", IssuerTaxData, AllTaxData, "Dati &Fiscali", "PopUp_DatiPersonali"},
+    {"mnu_DatiPersonaliContatti", IssuerContacts, AllContacts, "&Contatti", "PopUp_DatiPersonali"},
+    {"mnu_IntestatarioDenominazione", AddresseeName, {}, "&Denominazione", "PopUp_Intestatario"},
+    {"mnu_IntestatarioIndirizzo", AddresseeAddress, {}, "&Indirizzo", "PopUp_Intestatario"},
+    {"mnu_IntestatarioDatiFiscali", AddresseeTaxData, AllTaxData, "Dati &Fiscali", "PopUp_Intestatario"},
+    {"mnu_DocumentoTipo", DocumentType, {}, "&Tipo", "PopUp_Documento"},
+    {"mnu_DocumentoNumero", DocumentNumber, {}, "&Numero", "PopUp_Documento"},
+    {"mnu_DocumentoDataDiEmissione", DocumentDate, {}, "&Data di emissione", "PopUp_Documento"},
+    {"mnu_DocumentoPagina", DocumentPage, {}, "&Pagina", "PopUp_Documento"},
+    {"mnu_DocumentoRiferimento", DocumentReference, {}, "&Riferimento", "PopUp_Documento"},
+    {"mnu_DocumentoNote", DocumentNotes, {}, "N&ote", "PopUp_Documento"},
+    {"mnu_DettagliCodice", DetailCode, {}, "&Codice", "PopUp_Dettagli"},
+    {"mnu_DettagliDescrizione", DetailDescription, {}, "&Descrizione", "PopUp_Dettagli"},
+    {"mnu_DettagliPrezzoUnitario", DetailUnitPrice, {}, "Prezzo &unitario", "PopUp_Dettagli"},
+    {"mnu_DettagliQuantità", DetailQuantity, {}, "&Quantità", "PopUp_Dettagli"},
+    {"mnu_DettagliImponibile", DetailTaxable, {}, "&Imponibile", "PopUp_Dettagli"},
+    {"mnu_DettagliAliquotaIVA", DetailVatRate, {}, "&Aliquota IVA", "PopUp_Dettagli"},
+    {"mnu_DettagliImposta", DetailTax, {}, "I&mposta", "PopUp_Dettagli"},
+    {"mnu_DettagliTotale", DetailTotal, {}, "&Totale", "PopUp_Dettagli"},
+    {"mnu_RiepiloghiImponibile", SummaryTaxable, {}, "&Imponibile", "PopUp_Riepiloghi"},
+    {"mnu_RiepiloghiAliquotaIVA", SummaryVatRate, {}, "&Aliquota IVA", "PopUp_Riepiloghi"},
+    {"mnu_RiepiloghiImposta", SummaryTax, {}, "I&mposta", "PopUp_Riepiloghi"},
+    {"mnu_RiepiloghiTotale", SummaryTotal, {}, "&Totale", "PopUp_Riepiloghi"},
+    {"mnu_TotaliImponibile", TotalTaxable, {}, "I&mponibile", "PopUp_Totali"},
+    {"mnu_TotaliImposta", TotalTax, {}, "I&mposta", "PopUp_Totali"},
+    {"mnu_TotaliTotaleDocumento", TotalDocument, {}, "&Totale Documento", "PopUp_Totali"},
+    {"mnu_TotaliPercentualeDiSconto", TotalDiscountPercent, {}, "&Percentuale di sconto", "PopUp_Totali"},
+    {"mnu_TotaliSconto", TotalDiscount, {}, "&Sconto", "PopUp_Totali"},
+    {"mnu_TotaliAcconti", TotalAdvances, {}, "&Acconti", "PopUp_Totali"},
+    {"mnu_TotaliImportoDovuto", TotalDue, {}, "Importo &dovuto", "PopUp_Totali"},
 };
 
 const BandRow bandRows[] = {
@@ -196,8 +200,8 @@ std::vector<DesignerCommand> buildCommands()
         DesignerCommand command;
         command.key = utf8(row.key);
         command.command = Command::InsertField;
-        command.text = utf8(row.text);
-        command.dataField = utf8(row.dataField ? row.dataField : row.text);
+        command.text = row.text.toString();
+        command.dataField = (row.dataField.isEmpty() ? row.text : row.dataField).toString();
         commands.push_back(command);
     }
     return commands;
@@ -215,8 +219,7 @@ QList<ToolSpec> tools()
                       .description = utf8(row.description), .icon = utf8(row.icon), .popupBand = utf8(row.popup), .checkable = row.checkable,
                       .checked = row.checked, .visible = !row.hidden});
     for (const FieldRow &row : fieldRows)
-        specs.append(ToolSpec{.key = utf8(row.key), .caption = utf8(row.caption), .text = utf8(row.text),
-});
+        specs.append(ToolSpec{.key = utf8(row.key), .caption = utf8(row.caption), .text = row.text.toString()});
     return specs;
 }
 

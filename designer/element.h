@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/formlayout.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,10 +14,11 @@ enum class ElementArray { Campo, HGuide, VGuide, BarCode };
 
 // Element kinds, held in the element's Tag.
 namespace ElementKind {
-inline const QString DataField = QStringLiteral("dbLabel");
-inline const QString FreeText = QStringLiteral("txtLabel");
-inline const QString HorizontalGuide = QStringLiteral("hGuide");
-inline const QString VerticalGuide = QStringLiteral("vGuide");
+// The forms designer's kinds, which a form file holds.
+inline const QString &DataField = FormLayout::DataFieldTag;
+inline const QString &FreeText = FormLayout::FreeTextTag;
+inline const QString &HorizontalGuide = FormLayout::HorizontalGuideTag;
+inline const QString &VerticalGuide = FormLayout::VerticalGuideTag;
 // The labels designer's kinds.
 inline const QString BarCode = QStringLiteral("dbBarCode");
 inline const QString Counter = QStringLiteral("dbCounter");

@@ -4,12 +4,6 @@
 
 namespace ElementProperties {
 
-const std::array<const char *, SlotCount> Names = {
-    "Alignment", "BackColor", "BackStyle", "Caption",        "DataField", "FontName", "FontBold",
-    "FontItalic", "FontSize", "FontStrikethru", "FontUnderline", "ForeColor", "Height", "Index",
-    "Left",      "Picture",   "Tag",       "ToolTipText",    "Top",       "Visible",  "Width",
-};
-
 bool isKeep(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString && value.toString() == KeepMarker;

@@ -1,48 +1,19 @@
 #pragma once
 
+#include "common/formlayout.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
-// The element property list: 21 values in a fixed order, shared by the commands, the property
-// dialogs and the form-definition file (one element block holds the same 21 lines).
+// The element property list, whose slots, names and keep marker are the form file's layout;
+// the commands, the property dialogs and the form-definition file share it.
 namespace ElementProperties {
 
-enum Slot {
-    Alignment,
-    BackColor,
-    BackStyle,
-    Caption,
-    DataField,
-    FontName,
-    FontBold,
-    FontItalic,
-    FontSize,
-    FontStrikethru,
-    FontUnderline,
-    ForeColor,
-    Height,
-    Index,
-    Left,
-    Picture,
-    Tag,
-    ToolTipText,
-    Top,
-    Visible,
-    Width,
-};
-
-constexpr int SlotCount = 21;
-
-// The property names in slot order; also the line labels of an element block.
-extern const std::array<const char *, SlotCount> Names;
-
-// "{X-X-X}" in a slot keeps the property's present value.
-inline const QString KeepMarker = QStringLiteral("{X-X-X}");
+using namespace FormLayout;
 
 bool isKeep(const QVariant &value);
 

@@ -75,7 +75,7 @@ bool Element::*flagMember(int slot)
 QString badValue(int slot, const QVariant &value)
 {
     return QStringLiteral("Il valore \"%1\" non è valido per la proprietà %2.")
-        .arg(value.toString(), QString::fromLatin1(Names[slot]));
+        .arg(value.toString(), QString::fromLatin1(SlotNames[slot]));
 }
 
 } // namespace

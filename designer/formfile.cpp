@@ -29,7 +29,7 @@ QString oneLine(QString text)
 
 using D = const FormDocument &;
 
-const HeaderLine header[] = {
+constexpr HeaderLine header[] = {
     {"Generator Title", [](D) { return App::title(); }},
     {"Generator Author", [](D) { return QStringLiteral("Arvenzi - Software Designer"); }},
     {"Module Title", [](D d) { return oneLine(d.ModuleTitle); }, &FormDocument::ModuleTitle},
@@ -53,6 +53,17 @@ const HeaderLine header[] = {
     {},
 };
 static_assert(std::size(header) == FormFile::HeaderLineCount);
+// The lines the print engine reads hold the values it expects.
+constexpr const HeaderLine &lineOf(Header line) { return header[int(line)]; }
+static_assert(lineOf(Header::ModuleTitle).text == &FormDocument::ModuleTitle);
+static_assert(lineOf(Header::ModuleAuthor).text == &FormDocument::ModuleAuthor);
+static_assert(lineOf(Header::Notes).text == &FormDocument::ModuleNotes);
+static_assert(lineOf(Header::ModulePassword).text == &FormDocument::ModulePassword);
+static_assert(lineOf(Header::SecurityInfo).text == &FormDocument::SecurityInfo);
+static_assert(lineOf(Header::PageWidth).integer == &FormDocument::PageWidth);
+static_assert(lineOf(Header::PageHeight).integer == &FormDocument::PageHeight);
+static_assert(lineOf(Header::MarginTop).integer == &FormDocument::MarginTop);
+static_assert(lineOf(Header::MarginLeft).integer == &FormDocument::MarginLeft);
 
 using E = const Element &;
 
@@ -132,7 +143,7 @@ QStringList write(const FormDocument &document, const FileFormat &format)
         for (int index : list.indexes()) {
             const Element &element = list.at(index);
             for (int slot = 0; slot < SlotCount; ++slot)
-                lines << LabelledLine::make(QLatin1String(Names[slot]), blockValues[slot](element, index));
+                lines << LabelledLine::make(QLatin1String(SlotNames[slot]), blockValues[slot](element, index));
             lines << QString();
         }
     }

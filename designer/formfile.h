@@ -2,6 +2,8 @@
 
 #include "element.h"
 
+#include "common/formlayout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -55,8 +57,8 @@ struct FileFormat
 // value is found by its line number alone, from column 20.
 namespace FormFile {
 
-constexpr int HeaderLineCount = 21;
-constexpr int BlockLineCount = 22;
+using FormLayout::BlockLineCount;
+using FormLayout::HeaderLineCount;
 
 // The forms designer's file.
 const FileFormat &forms();

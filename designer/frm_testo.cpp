@@ -5,6 +5,7 @@
 #include "propertytarget.h"
 #include "valuebox.h"
 
+#include "common/fieldkeys.h"
 #include "common/routines.h"
 #include "platform/text/runtimenumber.h"
 
@@ -41,12 +42,12 @@ const CompositeField *compositeField(const QString &key)
                                     QStringLiteral("Partita I.V.A."),
                                     QStringLiteral("Partita I.V.A. IntraCee")};
     static const CompositeField fields[] = {
-        {QStringLiteral("Dati personali - Contatti"),
+        {FieldKeys::IssuerContacts.toString(),
          {QStringLiteral("Telefono"), QStringLiteral("Telefax"), QStringLiteral("E-Mail"),
           QStringLiteral("Sito Web")},
          QStringLiteral("TFES")},
-        {QStringLiteral("Dati personali - Dati Fiscali"), tax, QStringLiteral("FPC")},
-        {QStringLiteral("Intestatario - Dati Fiscali"), tax, QStringLiteral("FPC")},
+        {FieldKeys::IssuerTaxData.toString(), tax, QStringLiteral("FPC")},
+        {FieldKeys::AddresseeTaxData.toString(), tax, QStringLiteral("FPC")},
     };
     for (const CompositeField &field : fields) {
         if (field.key == key)

@@ -1,5 +1,6 @@
 #include "insertlists.h"
 
+#include "designercommands.h"
 #include "element.h"
 #include "elementproperties.h"
 #include "formdocument.h"
@@ -91,6 +92,24 @@ QVariantList horizontalGuide()
 QVariantList verticalGuide()
 {
     return guide(ElementKind::VerticalGuide, QStringLiteral("Guida Verticale"));
+}
+
+std::optional<QVariantList> forCommand(const DesignerCommand &command)
+{
+    switch (command.command) {
+    case Command::InsertField:
+        return dataField(command.text, command.dataField);
+    case Command::InsertText:
+        return freeText(command.text);
+    case Command::InsertBarCode:
+        return barCode(command.text);
+    case Command::InsertHorizontalGuide:
+        return horizontalGuide();
+    case Command::InsertVerticalGuide:
+        return verticalGuide();
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace InsertLists

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
+struct DesignerCommand;
+
 // The property lists that the insert commands send with operation 3: every new element lands
 // at the sheet's top-left corner and the user drags it into place.
 namespace InsertLists {
@@ -17,5 +21,8 @@ QVariantList freeText(const QString &toolText);
 QVariantList barCode(const QString &toolText);
 QVariantList horizontalGuide();
 QVariantList verticalGuide();
+
+// The list an insert command sends; nothing for any other command.
+std::optional<QVariantList> forCommand(const DesignerCommand &command);
 
 } // namespace InsertLists

@@ -200,28 +200,16 @@ bool mdi_Principale::run(const DesignerCommand &command)
     // The commands below act on the document window.
     if (!document)
         return false;
+    if (const std::optional<QVariantList> inserted = InsertLists::forCommand(command)) {
+        document->SetObjProperties(FormDocument::Create, *inserted);
+        return true;
+    }
     switch (command.command) {
     case Command::FileInfo:
         document->ShowPropertyPages(QStringLiteral("Info"));
         break;
     case Command::Delete:
         document->ExecuteMacro(1);
-        break;
-    case Command::InsertField:
-        document->SetObjProperties(FormDocument::Create,
-                                   InsertLists::dataField(command.text, command.dataField));
-        break;
-    case Command::InsertText:
-        document->SetObjProperties(FormDocument::Create, InsertLists::freeText(command.text));
-        break;
-    case Command::InsertBarCode:
-        document->SetObjProperties(FormDocument::Create, InsertLists::barCode(command.text));
-        break;
-    case Command::InsertHorizontalGuide:
-        document->SetObjProperties(FormDocument::Create, InsertLists::horizontalGuide());
-        break;
-    case Command::InsertVerticalGuide:
-        document->SetObjProperties(FormDocument::Create, InsertLists::verticalGuide());
         break;
     case Command::Properties:
         document->ShowPropertyPages(document->document().element(document->SourceID()).tag);

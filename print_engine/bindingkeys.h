@@ -5,8 +5,8 @@
 
 #include <span>
 
-// The field-binding keys a form's data fields carry in their ToolTipText, and what the page
-// shows for each. Keys compare exactly, case included.
+// What the page shows for each field-binding key (common/fieldkeys.h) that a form's data fields
+// carry in their ToolTipText. Keys compare exactly, case included.
 namespace BindingKeys {
 
 enum class Source {

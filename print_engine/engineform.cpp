@@ -2,37 +2,18 @@
 
 #include "print_engine/bindingkeys.h"
 
+#include "common/formlayout.h"
+
 #include "platform/text/labelledline.h"
 #include "platform/text/runtimenumber.h"
 #include "platform/text/textfile.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
-// Slots of an element's property list, which is also the line order of its block.
-enum Slot {
-    Alignment = 0,
-    BackColor = 1,
-    BackStyle = 2,
-    Caption = 3,
-    DataField = 4,
-    FontBold = 6,
-    FontUnderline = 10,
-    ForeColor = 11,
-    Index = 13,
-    Left = 14,
-    Tag = 16,
-    ToolTipText = 17,
-    Top = 18,
-    Visible = 19,
-};
-
-constexpr int SlotCount = 21;
-constexpr int HeaderLines = 21;
-constexpr int BlockLines = 22;
-
-const QString KeepMarker = QStringLiteral("{X-X-X}");
+using namespace FormLayout;
 
 // Applies one slot unless it holds the keep marker; false when its value does not convert.
 template <typename T, typename Convert>
@@ -67,6 +48,11 @@ QString valueOfLine(const QStringList &lines, int line)
     return line < lines.size() ? LabelledLine::value(lines.at(line)) : QString();
 }
 
+QString valueOfLine(const QStringList &lines, Header line)
+{
+    return valueOfLine(lines, int(line));
+}
+
 } // namespace
 
 bool EngineForm::OpenForm(const QString &sFileName)
@@ -84,21 +70,26 @@ bool EngineForm::OpenForm(const QString &sFileName)
 
 bool EngineForm::readLines(const QStringList &lines)
 {
-    ModuleTitle = valueOfLine(lines, 2);
-    ModuleAuthor = valueOfLine(lines, 3);
-    ModuleNotes = valueOfLine(lines, 4);
-    ModulePassword = valueOfLine(lines, 5);
-    SecurityInfo = valueOfLine(lines, 6);
-    std::int16_t *const numbers[] = {&PageWidth, &PageHeight, &MarginTop, &MarginLeft};
-    for (int i = 0; i < 4; ++i) {
-        const auto value = RuntimeNumber::toInteger(valueOfLine(lines, 8 + i));
+    ModuleTitle = valueOfLine(lines, Header::ModuleTitle);
+    ModuleAuthor = valueOfLine(lines, Header::ModuleAuthor);
+    ModuleNotes = valueOfLine(lines, Header::Notes);
+    ModulePassword = valueOfLine(lines, Header::ModulePassword);
+    SecurityInfo = valueOfLine(lines, Header::SecurityInfo);
+    const std::pair<Header, std::int16_t *> numbers[] = {
+        {Header::PageWidth, &PageWidth},
+        {Header::PageHeight, &PageHeight},
+        {Header::MarginTop, &MarginTop},
+        {Header::MarginLeft, &MarginLeft},
+    };
+    for (const auto &[line, number] : numbers) {
+        const auto value = RuntimeNumber::toInteger(valueOfLine(lines, line));
         if (!value)
             return false;
-        *numbers[i] = *value;
+        *number = *value;
     }
 
     const int n = int(lines.size());
-    for (int k = HeaderLines; k <= n - 2; k += BlockLines) {
+    for (int k = HeaderLineCount; k <= n - 2; k += BlockLineCount) {
         QVariantList values;
         for (int line = k; line < k + SlotCount; ++line)
             values.append(valueOfLine(lines, line));
@@ -113,7 +104,7 @@ bool EngineForm::SetObjProperties(int iOperation, const QVariantList &vValue)
     if (iOperation != Create || vValue.size() < SlotCount)
         return false;
     const QString tag = vValue.at(Tag).toString();
-    if (tag != u"dbLabel" && tag != u"txtLabel")
+    if (tag != DataFieldTag && tag != FreeTextTag)
         return false;
 
     // Font name, italic and size stay the template's Courier New 8 pt, not italic; strikethru,

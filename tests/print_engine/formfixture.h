@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/formlayout.h"
 #include "platform/text/codepage1252.h"
 #include "platform/text/labelledline.h"
 
@@ -14,7 +15,7 @@ namespace FormFixture {
 
 struct Element
 {
-    QString tag = QStringLiteral("dbLabel");
+    QString tag = FormLayout::DataFieldTag;
     QString key = {};    // ToolTipText, also the caption
     QString dataField = {};
     QString left = QStringLiteral(" 10 ");
@@ -22,7 +23,7 @@ struct Element
     QString visible = QStringLiteral(" 1 ");
 };
 
-// The 21 slots of an element, in file order.
+// The slots of an element, in file order.
 inline QStringList slotsOf(const Element &e)
 {
     return {QStringLiteral(" 0 "), QStringLiteral("-2147483643 "), QStringLiteral(" 1 "), e.key,
@@ -43,34 +44,31 @@ inline QVariantList propertyList(const Element &e)
 
 inline QStringList header(const QString &marginTop = QStringLiteral(" 0 "))
 {
-    QStringList lines{LabelledLine::make(QStringLiteral("Generator Title"), QStringLiteral("Quillet 2")),
-                      LabelledLine::make(QStringLiteral("Generator Author"), QString()),
-                      LabelledLine::make(QStringLiteral("Module Title"), QStringLiteral("Prova")),
-                      LabelledLine::make(QStringLiteral("Module Author"), QString()),
-                      LabelledLine::make(QStringLiteral("Notes"), QString()),
-                      LabelledLine::make(QStringLiteral("Module Password"), QStringLiteral("NOPASSWORD")),
-                      LabelledLine::make(QStringLiteral("Security Info"), QStringLiteral(" 0 ")),
-                      QString(),
-                      LabelledLine::make(QStringLiteral("Page Width"), QStringLiteral(" 11910 ")),
-                      LabelledLine::make(QStringLiteral("Page Height"), QStringLiteral(" 16845 ")),
-                      LabelledLine::make(QStringLiteral("Margin Top"), marginTop),
-                      LabelledLine::make(QStringLiteral("Margin Left"), QStringLiteral(" 0 "))};
-    for (int i = 1; i <= 8; ++i)
-        lines.append(LabelledLine::make(QStringLiteral("Free Property %1").arg(i), QString()));
-    lines.append(QString());
+    using FormLayout::Header;
+    QStringList lines(FormLayout::HeaderLineCount);
+    const auto put = [&lines](Header line, const char *label, const QString &value) {
+        lines[int(line)] = LabelledLine::make(QLatin1String(label), value);
+    };
+    put(Header::GeneratorTitle, "Generator Title", QStringLiteral("Quillet 2"));
+    put(Header::GeneratorAuthor, "Generator Author", QString());
+    put(Header::ModuleTitle, "Module Title", QStringLiteral("Prova"));
+    put(Header::ModuleAuthor, "Module Author", QString());
+    put(Header::Notes, "Notes", QString());
+    put(Header::ModulePassword, "Module Password", QStringLiteral("NOPASSWORD"));
+    put(Header::SecurityInfo, "Security Info", QStringLiteral(" 0 "));
+    put(Header::PageWidth, "Page Width", QStringLiteral(" 11910 "));
+    put(Header::PageHeight, "Page Height", QStringLiteral(" 16845 "));
+    put(Header::MarginTop, "Margin Top", marginTop);
+    put(Header::MarginLeft, "Margin Left", QStringLiteral(" 0 "));
     return lines;
 }
 
 inline QStringList block(const Element &e)
 {
-    static const char *const names[] = {
-        "Alignment", "BackColor", "BackStyle", "Caption", "DataField", "FontName", "FontBold",
-        "FontItalic", "FontSize", "FontStrikethru", "FontUnderline", "ForeColor", "Height",
-        "Index", "Left", "Picture", "Tag", "ToolTipText", "Top", "Visible", "Width"};
     const QStringList values = slotsOf(e);
     QStringList lines;
-    for (int slot = 0; slot < 21; ++slot)
-        lines.append(LabelledLine::make(QString::fromLatin1(names[slot]), values.at(slot)));
+    for (int slot = 0; slot < FormLayout::SlotCount; ++slot)
+        lines.append(LabelledLine::make(QLatin1String(FormLayout::SlotNames[slot]), values.at(slot)));
     lines.append(QString());
     return lines;
 }
