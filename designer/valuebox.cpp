@@ -1,8 +1,11 @@
 #include "valuebox.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -37,6 +40,7 @@ ValueBox::ValueBox(int maxLength, bool multiLine, QWidget *parent)
     }
     layout->addWidget(editor);
     setFocusProxy(editor);
+    fitWidth();
 }
 
 QWidget *ValueBox::editor() const
@@ -59,6 +63,38 @@ void ValueBox::setText(const QString &text)
     }
     m_given = text;
     m_shown = editorText();
+    fitWidth();
+}
+
+void ValueBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitWidth();
+    QWidget::changeEvent(event);
+}
+
+void ValueBox::fitWidth()
+{
+    // A box of several lines wraps its text.
+    if (!m_line)
+        return;
+    const QFontMetrics metrics = m_line->fontMetrics();
+    const int text = std::max(metrics.horizontalAdvance(m_line->text()),
+                              metrics.horizontalAdvance(QString(m_room, u'0')));
+    // What QLineEdit needs to show a text without scrolling it: the text with its overhangs,
+    // the cursor's pixel, 2 pixels on either side and the text margins, inside the frame.
+    const QMargins margins = m_line->textMargins();
+    const int contents = text + std::max(0, -metrics.minLeftBearing())
+                         + std::max(0, -metrics.minRightBearing()) + 1 + 2 * 2 + margins.left()
+                         + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(m_line);
+    option.lineWidth = m_line->hasFrame()
+                           ? m_line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_line)
+                           : 0;
+    const QSize size = m_line->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                         QSize(contents, metrics.height()), m_line);
+    m_line->setMinimumWidth(size.width());
 }
 
 QString ValueBox::text() const

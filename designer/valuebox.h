@@ -8,7 +8,8 @@ class QPlainTextEdit;
 
 // A value box of a property dialog, on one line or several. Typing stops at the box's length,
 // but a longer value set from code shows whole, and a box the user left as it was gives back
-// exactly the value it was given: opening a dialog and pressing OK never alters anything.
+// exactly the value it was given: opening a dialog and pressing OK never alters anything. A box
+// of one line is wide enough for its value and for as many digits as its length allows.
 class ValueBox : public QWidget
 {
     Q_OBJECT
@@ -25,8 +26,12 @@ public:
     // The length typing may reach now: the box's own, or the value's when that is longer.
     int room() const { return m_room; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QString editorText() const;
+    void fitWidth();
     void trimTyped(int position, int added);
 
     QLineEdit *m_line = nullptr;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -122,6 +123,38 @@ inline QList<QWidget *> editors(const std::vector<ValueBox *> &boxes)
     for (ValueBox *box : boxes)
         list << box->editor();
     return list;
+}
+
+// True when a one-line box shows the whole of its text: with the cursor at its end, nothing has
+// scrolled out at the left. QLineEdit scrolls when it paints.
+inline bool showsWholeText(QLineEdit *line)
+{
+    const auto cursorX = [line](int position) {
+        line->setCursorPosition(position);
+        line->repaint();
+        return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int end = cursorX(int(line->text().size()));
+    const int start = cursorX(0);
+    return end - start >= line->fontMetrics().horizontalAdvance(line->text());
+}
+
+// Shows the dialog; each one-line box must show its whole value, and the widest number that
+// typing can put into it. A box of several lines wraps its text instead.
+inline void verifyBoxesShowWholeValues(QDialog &dialog, const std::vector<ValueBox *> &boxes)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (ValueBox *box : boxes) {
+        auto *line = qobject_cast<QLineEdit *>(box->editor());
+        if (!line)
+            continue;
+        QVERIFY2(showsWholeText(line), qPrintable(line->text()));
+        if (box->room() > 0) {
+            line->setText(QString(box->room(), u'8'));
+            QVERIFY2(showsWholeText(line), qPrintable(line->text()));
+        }
+    }
 }
 
 // Types a new value over a box's text, the way the user does.

@@ -117,6 +117,8 @@ private slots:
     void inputFieldsAreHighlightedWhileFocused();
     void focusStartsAtTheFirstBoxAndTabsInOrder_data();
     void focusStartsAtTheFirstBoxAndTabsInOrder();
+    void boxesShowTheirWholeValues_data();
+    void boxesShowTheirWholeValues();
 
 private:
     FakeUiServices ui;
@@ -568,6 +570,50 @@ void TestPropertyDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
         shown = std::move(boxes);
     }
     verifyFocusAndTabOrder(*shown, order, first);
+}
+
+void TestPropertyDialogs::boxesShowTheirWholeValues_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("text") << "Testo";
+    QTest::newRow("guide") << "Linea";
+    QTest::newRow("page") << "Pagina";
+    QTest::newRow("file information") << "Informazioni sul File";
+}
+
+// The widest values each box can be given: whole numbers of 16 bits, and a title and an
+// author of their full length in wide letters.
+void TestPropertyDialogs::boxesShowTheirWholeValues()
+{
+    QFETCH(QString, dialog);
+    std::unique_ptr<PropertyDialog> shown;
+    std::vector<ValueBox *> boxes;
+    if (dialog == QLatin1String("Testo")) {
+        target.edited = textElement(QStringLiteral("txtLabel"), QStringLiteral("Campo Libero"));
+        target.edited.left = -32768;
+        target.edited.top = -32768;
+        auto text = std::make_unique<frm_Testo>();
+        text->InitForm(target, editedText);
+        boxes.assign(text->txt_Campo.begin(), text->txt_Campo.end());
+        shown = std::move(text);
+    } else if (dialog == QLatin1String("Linea")) {
+        target.edited = guide(QStringLiteral("hGuide"), -32768, -32768);
+        auto line = std::make_unique<frm_Linea>();
+        line->InitForm(target, {ElementArray::HGuide, 1});
+        boxes = line->txt_Campo;
+        shown = std::move(line);
+    } else {
+        auto sheet = dialog == QLatin1String("Pagina") ? std::unique_ptr<BoxDialog>(new frm_Pagina)
+                                                       : std::unique_ptr<BoxDialog>(new frm_InfoSulFile);
+        const QString wide(50, u'W');
+        if (dialog == QLatin1String("Pagina"))
+            sheet->InitForm(target, {-32768, -32768, -32768, -32768});
+        else
+            sheet->InitForm(target, {wide, wide, QStringLiteral("Note")});
+        boxes = sheet->txt_Campo;
+        shown = std::move(sheet);
+    }
+    verifyBoxesShowWholeValues(*shown, boxes);
 }
 
 QTEST_MAIN(TestPropertyDialogs)

@@ -86,6 +86,8 @@ private slots:
     void windowFollowsTheLabel();
     void focusStartsAtTheFirstBoxAndTabsInOrder_data();
     void focusStartsAtTheFirstBoxAndTabsInOrder();
+    void boxesShowTheirWholeValues_data();
+    void boxesShowTheirWholeValues();
 
 private:
     std::unique_ptr<LabelsRun> run;
@@ -452,6 +454,49 @@ void TestLabelDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
         shown = std::move(boxes);
     }
     verifyFocusAndTabOrder(*shown, order, order.first());
+}
+
+void TestLabelDialogs::boxesShowTheirWholeValues_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("text") << "Testo";
+    QTest::newRow("label") << "Etichetta";
+    QTest::newRow("page") << "Pagina";
+    QTest::newRow("barcode") << "BarCode";
+}
+
+// The widest values each box can be given: a new barcode's sizes as Singles, and whole numbers
+// of 16 bits wherever a whole number is shown.
+void TestLabelDialogs::boxesShowTheirWholeValues()
+{
+    QFETCH(QString, dialog);
+    RecordingTarget target;
+    target.edited.tag = dialog == u"Testo"_s ? u"txtLabel"_s : u"dbBarCode"_s;
+    target.edited.fontName = u"Arial"_s;
+    target.edited.width = 1095 / 56.7;
+    target.edited.height = 675 / 56.7;
+    target.edited.left = -32768;
+    target.edited.top = -32768;
+    std::unique_ptr<PropertyDialog> shown;
+    std::vector<ValueBox *> boxes;
+    if (dialog == u"Testo"_s) {
+        auto text = std::make_unique<frm_Testo>(nullptr, LabelDialogs::text());
+        text->InitForm(target, ElementRef{ElementArray::Campo, 1});
+        boxes.assign(text->txt_Campo.begin(), text->txt_Campo.end());
+        shown = std::move(text);
+    } else if (dialog == u"BarCode"_s) {
+        auto barCode = std::make_unique<frm_BarCode>();
+        barCode->InitForm(target, ElementRef{ElementArray::BarCode, 1});
+        boxes = barCode->txt_Campo;
+        shown = std::move(barCode);
+    } else {
+        auto sheet = dialog == u"Etichetta"_s ? std::make_unique<frm_Etichetta>()
+                                              : std::make_unique<frm_Pagina>(nullptr, LabelDialogs::page());
+        sheet->InitForm(target, {-32768, -32768, -32768, -32768});
+        boxes = sheet->txt_Campo;
+        shown = std::move(sheet);
+    }
+    verifyBoxesShowWholeValues(*shown, boxes);
 }
 
 QTEST_MAIN(TestLabelDialogs)
