@@ -2,6 +2,11 @@
 
 namespace EngineError {
 
+EngineResult invalidCall(const QString &detail)
+{
+    return EngineResult::error(5, detail);
+}
+
 EngineResult overflow()
 {
     return EngineResult::error(6, QStringLiteral("Overflow"));

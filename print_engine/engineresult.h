@@ -20,6 +20,7 @@ Q_DECLARE_METATYPE(EngineResult)
 // The runtime's error numbers the control itself raises.
 namespace EngineError {
 
+EngineResult invalidCall(const QString &detail); // 5
 EngineResult overflow();                  // 6
 EngineResult typeMismatch();              // 13
 EngineResult internalError(const QString &detail); // 51

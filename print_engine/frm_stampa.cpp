@@ -1,30 +1,18 @@
 #include "print_engine/frm_stampa.h"
 
-#include "platform/db/database.h"
 #include "platform/print/pagesink.h"
 #include "platform/ui/uiservices.h"
 #include "platform/ui/waitservice.h"
-#include "print_engine/pagefiller.h"
-#include "print_engine/printdata.h"
-#include "print_engine/printpage.h"
-#include "print_engine/readdata.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <limits>
-
-namespace {
-
-constexpr int PrinterError = 482;
-
-} // namespace
-
 frm_Stampa::frm_Stampa(PageSink &printer, QWidget *parent)
     : QDialog(parent)
     , m_printer(printer)
+    , m_job(printer)
 {
     setWindowTitle(QStringLiteral("Quillet 2 - Stampa in corso"));
     setFixedSize(285, 165);
@@ -73,19 +61,20 @@ EngineResult frm_Stampa::InitForm(const QString &sDatabasePath, const QString &s
                     QStringLiteral("Preparazione della stampa sul modulo:"), sModuleFile);
     UiServices::wait().yield();
 
-    Database database;
-    const EngineResult opened = PrintData::open(sDatabasePath, &database);
-    if (!opened.isOk())
-        return opened;
-    DbError error;
-    if (!ReadData(database, &m_data, &error)) {
-        return stopWithReport(PrintData::fromDb(error),
-                              QStringLiteral("Impossibile leggere i dati da stampare:"),
-                              error.text);
+    // Where the job stopped is told in the window as well: a host may not look at the result.
+    const EngineResult printed = m_job.run(sDatabasePath, sModuleFile, iCopies);
+    switch (m_job.stop()) {
+    case PrintJob::Stop::Data:
+        return stopWithReport(printed, QStringLiteral("Impossibile leggere i dati da stampare:"),
+                              m_job.reason());
+    case PrintJob::Stop::Form:
+        return stopWithReport(printed, QStringLiteral("Impossibile leggere il file modulo:"),
+                              sModuleFile);
+    case PrintJob::Stop::Printer:
+        return stopWithReport(printed, QStringLiteral("Errore della stampante:"), m_job.reason());
+    case PrintJob::Stop::Nowhere:
+        break;
     }
-    database.close();
-
-    const EngineResult printed = runPages();
     if (!printed.isOk())
         return printed;
     // The print system has the job; a stopped queue keeps it until someone starts the queue.
@@ -104,49 +93,6 @@ EngineResult frm_Stampa::InitForm(const QString &sDatabasePath, const QString &s
     return EngineResult::ok();
 }
 
-// Copy by copy, page by page: the form is read afresh for every page, filled and printed.
-EngineResult frm_Stampa::runPages()
-{
-    const int total = int(m_iCopies) * m_data.PageCount;
-    if (total > std::numeric_limits<qint16>::max() || total < std::numeric_limits<qint16>::min())
-        return EngineError::overflow();
-
-    m_printer.beginDocument();
-    for (m_copy = 1; m_copy <= m_iCopies; ++m_copy) {
-        const int pageCount = m_data.PageCount;
-        for (m_page = 1; m_page <= pageCount; ++m_page) {
-            if (m_copy != 1 || m_page != 1)
-                ClearFields();
-            if (!m_form.OpenForm(m_sModuleFile)) {
-                // Nothing of a job that stopped half way comes out.
-                m_printer.abort();
-                return stopWithReport(PrintData::formNotRead(m_sModuleFile),
-                                      QStringLiteral("Impossibile leggere il file modulo:"),
-                                      m_sModuleFile);
-            }
-            FillPage(m_form, m_data, m_page);
-            if (!PrintPage())
-                return printerFailure();
-            UiServices::wait().yield();
-            if (m_page * m_copy != total && !m_printer.newPage())
-                return printerFailure();
-        }
-    }
-    if (!m_printer.endDocument())
-        return printerFailure();
-    return EngineResult::ok();
-}
-
-bool frm_Stampa::ClearFields()
-{
-    return m_form.ClearFields();
-}
-
-bool frm_Stampa::PrintPage()
-{
-    return ::PrintPage(m_form, m_printer);
-}
-
 EngineResult frm_Stampa::stopWithReport(const EngineResult &error, const QString &what,
                                         const QString &detail)
 {
@@ -154,17 +100,6 @@ EngineResult frm_Stampa::stopWithReport(const EngineResult &error, const QString
     cmd_Comando->setEnabled(true);
     m_hasReport = true;
     return error;
-}
-
-// The print system's refusal is told in the window as well: a host may not look at the result.
-EngineResult frm_Stampa::printerFailure()
-{
-    const QString reason = m_printer.errorString();
-    m_printer.abort();
-    return stopWithReport(
-        EngineResult::error(PrinterError,
-                            QStringLiteral("Errore della stampante: %1").arg(reason).trimmed()),
-        QStringLiteral("Errore della stampante:"), reason);
 }
 
 void frm_Stampa::setDescriptions(const QString &first, const QString &second, const QString &third)

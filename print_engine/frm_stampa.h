@@ -1,8 +1,7 @@
 #pragma once
 
-#include "print_engine/documentarrays.h"
-#include "print_engine/engineform.h"
 #include "print_engine/engineresult.h"
+#include "print_engine/printjob.h"
 
 #include <QDialog>
 
@@ -13,9 +12,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// The print window: runs one whole print job inside InitForm and, once it is over, tells the
-// user how it went. Each copy repeats every page of the document, so the printer receives
-// copies times pages sheets as one document.
+// The print window: runs one whole print job (see PrintJob) inside InitForm and, once it is
+// over, tells the user how it went.
 class frm_Stampa : public QDialog
 {
     Q_OBJECT
@@ -39,24 +37,17 @@ public:
     QString description(int line) const;
 
 private:
-    bool ClearFields();
-    bool PrintPage();
-    EngineResult runPages();
     EngineResult stopWithReport(const EngineResult &error, const QString &what,
                                 const QString &detail);
-    EngineResult printerFailure();
     void setDescriptions(const QString &first, const QString &second, const QString &third);
     void cmd_Comando_Click();
 
     PageSink &m_printer;
+    PrintJob m_job;
     QString m_sDatabasePath;
     QString m_sModuleFile;
     QString m_sWindowTitle;
     qint16 m_iCopies = 0;
-    int m_copy = 0;
-    int m_page = 0;
-    EngineForm m_form;
-    DocumentArrays m_data;
     bool m_hasReport = false;
 
     QGroupBox *fra_Contenitore = nullptr;

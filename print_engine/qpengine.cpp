@@ -8,8 +8,10 @@
 #include "print_engine/frm_stampa.h"
 #include "print_engine/librarywindows.h"
 #include "print_engine/printdatareset.h"
+#include "print_engine/printjob.h"
 #include "print_engine/propertybag.h"
 
+#include <QApplication>
 #include <QMetaProperty>
 
 #include <atomic>
@@ -159,10 +161,14 @@ EngineResult QPEngine::Start()
 {
     return guarded([this] {
         switch (m_Destination) {
-        case DestinationPrint:
-            return runPrintJob();
-        case DestinationPreview:
-            return openPreview();
+        case DestinationPrint: {
+            const EngineResult ready = checkApplication(!m_unattended);
+            return ready.isOk() ? runPrintJob() : ready;
+        }
+        case DestinationPreview: {
+            const EngineResult ready = checkApplication(true);
+            return ready.isOk() ? openPreview() : ready;
+        }
         default:
             return EngineResult::ok();
         }
@@ -172,27 +178,49 @@ EngineResult QPEngine::Start()
 EngineResult QPEngine::ShowAboutBox()
 {
     return guarded([this] {
-        showAboutBoxWindow();
-        return EngineResult::ok();
+        const EngineResult ready = checkApplication(true);
+        if (ready.isOk())
+            showAboutBoxWindow();
+        return ready;
     });
 }
 
-// The print window runs the whole job, then says how it went until the user closes it. The
-// host may delete the control meanwhile (the run yields to the event loop): from here on
-// nothing of the control is touched, the window gets copies of its properties.
+// Pages are drawn with fonts, which need a QGuiApplication; windows need a QApplication. A
+// host without them gets an error instead of the toolkit's abort.
+EngineResult QPEngine::checkApplication(bool opensWindows)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (opensWindows && !qobject_cast<QApplication *>(application))
+        return EngineError::invalidCall(
+            QStringLiteral("Il programma ospite non ha un'applicazione Qt con finestre (QApplication): "
+                           "il motore di stampa non può aprire le sue finestre."));
+    if (!qobject_cast<QGuiApplication *>(application))
+        return EngineError::invalidCall(
+            QStringLiteral("Il programma ospite non ha un'applicazione Qt grafica (QGuiApplication): "
+                           "il motore di stampa non può disegnare le pagine."));
+    return EngineResult::ok();
+}
+
+// The print window runs the whole job, then says how it went until the user closes it; an
+// unattended run has no window. The host may delete the control meanwhile (the run yields to
+// the event loop): from here on nothing of the control is touched, the job gets copies of its
+// properties.
 EngineResult QPEngine::runPrintJob()
 {
     const bool unattended = m_unattended;
     const QString databasePath = m_DatabasePath;
     const QString moduleFile = m_ModuleFile;
     const QString windowTitle = m_WindowTitle;
+    const qint16 copies = m_Copies;
     const auto printer = m_pdfOutput.isEmpty()
                              ? std::make_unique<PrinterPageSink>(
                                  std::make_unique<PrintQueueOutput>(windowTitle))
                              : std::make_unique<PrinterPageSink>(m_pdfOutput);
+    if (unattended)
+        return PrintJob(*printer).run(databasePath, moduleFile, copies);
     frm_Stampa window(*printer);
-    const EngineResult result = window.InitForm(databasePath, moduleFile, windowTitle, m_Copies);
-    if (window.hasReport() && !unattended)
+    const EngineResult result = window.InitForm(databasePath, moduleFile, windowTitle, copies);
+    if (window.hasReport())
         window.exec();
     return result;
 }

@@ -77,8 +77,9 @@ public:
     // not empty. A call for hosts and tests, not a property: it is never saved.
     void setPdfOutput(const QString &path) { m_pdfOutput = path; }
     QString pdfOutput() const { return m_pdfOutput; }
-    // An unattended host (a script, a batch job) does not wait on the print window: Start
-    // returns as soon as the job is over, its outcome in the result.
+    // An unattended host (a script, a batch job) has no print window: Start returns as soon as
+    // the job is over, its outcome in the result. Such a run needs a QGuiApplication only;
+    // the print window, the preview and the about box need a QApplication.
     void setUnattended(bool unattended) { m_unattended = unattended; }
     // The preview the last Start opened, while it is open.
     frm_Documento *previewWindow() const;
@@ -107,6 +108,7 @@ private:
     }
 
     EngineResult runPrintJob();
+    static EngineResult checkApplication(bool opensWindows);
     EngineResult openPreview();
     void showAboutBoxWindow();
 

@@ -48,6 +48,8 @@ private slots:
     void targetThatIsNoRegularFileIsRefused();
     void missingFormLeavesNoFile();
     void hostPrintsToPdf();
+    void batchHostWithoutWidgets_data();
+    void batchHostWithoutWidgets();
 
 private:
     EngineResult start(qint16 copies, const QString &form, bool unattended = true);
@@ -350,6 +352,42 @@ void TestPrintRunPdf::hostPrintsToPdf()
              1);
     QVERIFY2(errors.contains(QStringLiteral("Start non riuscito, errore 53")), qPrintable(errors));
     QCOMPARE(filesLeft(), QStringList());
+}
+
+void TestPrintRunPdf::batchHostWithoutWidgets_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("QGuiApplication, unattended") << "gui" << "unattended" << true;
+    QTest::newRow("QGuiApplication, with the print window") << "gui" << "attended" << false;
+    QTest::newRow("QCoreApplication") << "core" << "unattended" << false;
+}
+
+// A host with no QApplication gets Start's error, in Italian, instead of an abort; a run
+// that needs no window prints with a QGuiApplication.
+void TestPrintRunPdf::batchHostWithoutWidgets()
+{
+    QFETCH(QString, application);
+    QFETCH(QString, mode);
+    QFETCH(bool, printed);
+    QVERIFY(makeDatabase(m_database, codeLines(3)));
+    QVERIFY(writeForm(m_form, {field("Dettagli - Codice", 10, 50)}));
+
+    QProcess host;
+    host.start(QStringLiteral(BATCH_HOST), {application, mode, m_database, m_form, m_pdf});
+    QVERIFY(host.waitForFinished(60000));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    const QString result = QString::fromUtf8(host.readAllStandardOutput()).trimmed();
+    if (printed) {
+        QCOMPARE(result, QStringLiteral("0"));
+        QCOMPARE(pageCount(m_pdf), 1);
+    } else {
+        QVERIFY2(!result.startsWith(u'0') && result.contains(QStringLiteral("applicazione")),
+                 qPrintable(result));
+        QCOMPARE(filesLeft(), QStringList());
+    }
 }
 
 QTEST_MAIN(TestPrintRunPdf)
