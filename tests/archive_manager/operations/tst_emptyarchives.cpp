@@ -204,8 +204,22 @@ private slots:
 
     // A writable archive in a folder that cannot be written: SQLite cannot make its journal
     // there, and the message names the folder, not a database "read-only".
+    void readOnlyFolderIsNamed_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("WAL, closed cleanly") << true;
+    }
     void readOnlyFolderIsNamed()
     {
+        QFETCH(bool, wal);
+        if (wal) {
+            Database archive;
+            QVERIFY(ShopArchive::open(archive, m_archive));
+            QVERIFY(archive.query(QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr));
+            archive.close();
+            QVERIFY(TestShopArchive::hasWalHeader(m_archive));
+        }
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
