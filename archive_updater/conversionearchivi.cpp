@@ -176,7 +176,8 @@ DbError namingArchive(DbError error, const QString &archive, const QString &work
 
 ConversionOutcome failed(const DbError &error, const QString &oldArchive, const QString &newArchive)
 {
-    return {ConversionOutcome::Failed, namingArchive(error, oldArchive, newArchive), {}};
+    return {ConversionOutcome::Failed, namingArchive(ShopArchive::namingDamagedOrigin(error, oldArchive), oldArchive, newArchive),
+            {}};
 }
 
 } // namespace

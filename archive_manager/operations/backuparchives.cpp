@@ -126,13 +126,10 @@ bool writeBackup(OperationWindow &window, const QString &origin, const QString &
             || !copyArchive(origin, workPath, error))
             return false;
     }
-    if (!reduceCopy(window, workPath, error)) {
-        // The copy holds the archive's records as they were read: a damaged one is the
-        // archive's damage, not the work file's.
-        if (error && error->number == DbErrorNumber::CorruptDatabase)
-            *error = DbError::make(DbErrorNumber::CorruptDatabase, QDir::toNativeSeparators(origin));
-        return false;
-    }
+    // The copy holds the archive's records as they were read: a damaged one is the archive's
+    // damage, not the work file's.
+    if (!reduceCopy(window, workPath, error))
+        return dbFail(error, ShopArchive::namingDamagedOrigin(*error, origin));
     showStatus(window, QLatin1String("Renaming di ") + destination);
     if (!DbFile::finishWorkFile(workPath, origin, error)
         || !DbFile::installFile(workPath, destination, QString(), DbFile::Existing::Refuse, error))

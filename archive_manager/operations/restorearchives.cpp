@@ -165,7 +165,8 @@ void RestoreArchives(OperationWindow &window)
         showProgramMessage(QLatin1String("Il file di Origine non contiene la tabella ") + missingTable + u'!');
         return;
     case Outcome::Failed:
-        reportFailure(window, error);
+        // The origin is read through the destination's connection.
+        reportFailure(window, ShopArchive::namingDamagedOrigin(error, origin));
         return;
     case Outcome::Done:
         break;

@@ -3,6 +3,8 @@
 #include "archive_manager/archivecatalog.h"
 #include "platform/db/archivepassword.h"
 
+#include <QDir>
+
 namespace ShopArchive {
 
 QString password()
@@ -13,6 +15,16 @@ QString password()
 bool open(Database &database, const QString &path, Database::OpenMode mode, DbError *error)
 {
     return ArchivePassword::open(database, path, password(), mode, error);
+}
+
+DbError namingDamagedOrigin(const DbError &error, const QString &origin)
+{
+    if (error.number != DbErrorNumber::CorruptDatabase)
+        return error;
+    Database database;
+    if (open(database, origin, Database::ReadOnly) && database.checkIntegrity(nullptr, Database::Check::Quick))
+        return error;
+    return DbError::make(DbErrorNumber::CorruptDatabase, QDir::toNativeSeparators(origin));
 }
 
 QStringList fixedTables()

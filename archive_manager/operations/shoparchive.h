@@ -17,6 +17,11 @@ QString password();  // "KQ730915"
 bool open(Database &database, const QString &path, Database::OpenMode mode = Database::ReadWrite,
           DbError *error = nullptr);
 
+// SQLite says that a page is damaged, not which file it read it from: a copy or another
+// archive's connection that reads origin reports origin's damage as its own. Such an error
+// names origin when origin fails its check.
+DbError namingDamagedOrigin(const DbError &error, const QString &origin);
+
 // The tables a backup leaves out, in the order it drops them.
 QStringList fixedTables();
 

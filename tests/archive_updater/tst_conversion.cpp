@@ -207,6 +207,7 @@ private slots:
             << QStringList() << 13;
         QTest::newRow("table missing") << QString() << QStringList{QStringLiteral("DROP TABLE \"Archivio Clienti\"")}
                                       << QStringList() << 3078;
+        QTest::newRow("damaged archive") << QStringLiteral("damaged") << QStringList() << QStringList() << 3049;
         // Table 37 of 39: the rows of the first 36 are already in when the copy stops.
         QTest::newRow("refused mid-copy")
             << QString() << QStringList()
@@ -222,7 +223,10 @@ private slots:
         QFETCH(int, error);
         if (!password.isEmpty()) {
             QVERIFY(QFile::remove(m_old));
-            if (password == QLatin1String("none")) {
+            if (password == QLatin1String("damaged")) {
+                QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec")));
+                QVERIFY(TestShopArchive::damage(m_old, QStringLiteral("Tabella Valute")));
+            } else if (password == QLatin1String("none")) {
                 Database other;
                 QVERIFY(other.create(m_old));
                 QVERIFY(other.execute(QStringLiteral("CREATE TABLE \"Archivio Articoli\" (\"Codice\" INTEGER)")));

@@ -135,23 +135,30 @@ bool isIntact(const QString &path)
     return ShopArchive::open(database, path, Database::ReadOnly) && database.checkIntegrity();
 }
 
-bool damage(const QString &path)
+bool damage(const QString &path, const QString &table)
 {
     const QByteArray marker("RIGA DANNEGGIATA");
     {
         Database database;
         if (!ShopArchive::open(database, path)
-            || !database.execute(QStringLiteral("CREATE TABLE \"Danneggiata\" (\"Dati\" TEXT)"))
-            || !database.execute(QStringLiteral("INSERT INTO \"Danneggiata\" VALUES (?)"), {QString::fromLatin1(marker)}))
+            || (table.isEmpty()
+                && !database.execute(QStringLiteral("CREATE TABLE \"Danneggiata\" (\"Descrizione\" TEXT)")))
+            || !database.execute(QLatin1String("INSERT INTO ")
+                                     + Database::quoteName(table.isEmpty() ? QStringLiteral("Danneggiata") : table)
+                                     + QLatin1String(" (\"Descrizione\") VALUES (?)"),
+                                 {QString::fromLatin1(marker)}))
             return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    const qsizetype at = file.readAll().indexOf(marker);
-    // The byte before the text is its type in the record's header: now a text longer than
-    // the record.
-    return at > 0 && file.seek(at - 1) && file.write("\x7f", 1) == 1;
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf(marker);
+    // The text's type in the record's header, just before the values (the other fields are
+    // empty): made a text longer than the record.
+    const char textType = char(2 * marker.size() + 13);
+    const qsizetype type = at > 0 ? bytes.lastIndexOf(textType, at - 1) : -1;
+    return type >= at - 8 && type > 0 && file.seek(type) && file.write("\x7f", 1) == 1;
 }
 
 bool hasWalHeader(const QString &path)

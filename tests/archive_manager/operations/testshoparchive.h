@@ -52,10 +52,10 @@ bool leave(Leftover leftover, const QString &archive, const QString &workFile);
 // Whether SQLite's integrity check passes, the file opening with the archive's password.
 bool isIntact(const QString &path);
 
-// Adds a table with one row and garbles that row's record header, as a bad sector or a
-// killed copy may: the archive still opens with its password but fails the integrity check,
-// and a page-by-page copy of it keeps the damage.
-bool damage(const QString &path);
+// Adds a row to table (a new table "Danneggiata" when none is given) and garbles that row's
+// record header, as a bad sector may: the archive still opens with its password but fails the
+// integrity check, reading the row fails, and a copy of the row's bytes keeps the damage.
+bool damage(const QString &path, const QString &table = QString());
 
 // Whether the file's header says WAL mode.
 bool hasWalHeader(const QString &path);

@@ -210,8 +210,15 @@ private slots:
             << "column"
             << QStringLiteral("Errore non previsto n. 3127: Si è verificato un errore non previsto:\r\n\r\n"
                               "La tabella 'Archivio Fatture' non ha un campo di nome 'Nota'.");
+        // %1 stands for the backup: the file that failed, never the archive restored into.
         QTest::newRow("wrong password of the backup")
-            << "password" << QStringLiteral("Errore non previsto n. 3031");
+            << "password"
+            << QStringLiteral("Errore non previsto n. 3031: Si è verificato un errore non previsto:\r\n\r\n"
+                              "Password non valida: il file '%1' non è un archivio del negozio");
+        QTest::newRow("damaged backup")
+            << "damaged"
+            << QStringLiteral("Errore non previsto n. 3049: Si è verificato un errore non previsto:\r\n\r\n"
+                              "Impossibile aprire il database '%1'. Il file potrebbe essere danneggiato.");
         QTest::newRow("no answer at the confirmation") << "refused" << QString();
     }
     void failureLeavesTheArchiveAsItWas()
@@ -225,7 +232,10 @@ private slots:
         } else if (fault == QLatin1String("password")) {
             QFile::remove(m_backup);
             QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak"), QStringLiteral("altra")));
+        } else if (fault == QLatin1String("damaged")) {
+            QVERIFY(TestShopArchive::damage(m_backup, customers));
         }
+        message.replace(QLatin1String("%1"), QDir::toNativeSeparators(m_backup));
         m_window->tickOnly({articles, invoices, customers});
         m_bed->choose({m_backup, m_archive});
         if (fault != QLatin1String("refused"))
