@@ -9,7 +9,9 @@
 
 namespace {
 
-// Reads the values of one settings file, keeping the first value found that does not convert.
+// Reads the values of one settings file. A security value that is there but does not convert
+// is not replaced by its default, which may ask for no password: the first one found becomes
+// the reason Dossaro cannot start.
 class SettingsFileReader
 {
 public:
