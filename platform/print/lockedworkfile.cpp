@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ LockedWorkFile::~LockedWorkFile()
     remove();
 }
 
-bool LockedWorkFile::create()
+bool LockedWorkFile::create(mode_t mode)
 {
     remove();
     removeLeftovers();
@@ -50,7 +51,7 @@ bool LockedWorkFile::create()
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                 .arg(m_suffix));
         const int handle = ::open(QFile::encodeName(path).constData(),
-                                  O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+                                  O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (handle < 0) {
             if (errno == EEXIST)
                 continue;
@@ -63,6 +64,18 @@ bool LockedWorkFile::create()
         return true;
     }
     return false;
+}
+
+bool LockedWorkFile::renameTo(const QString &target)
+{
+    // Replaces an existing file in one step, which QFile::rename never does.
+    if (m_handle < 0
+        || ::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    ::close(m_handle);
+    m_handle = -1;
+    m_path.clear();
+    return true;
 }
 
 void LockedWorkFile::remove()

@@ -4,13 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,29 +42,12 @@ QString kindOf(mode_t mode)
     return QStringLiteral("un file speciale");
 }
 
-QString workFileName(const QString &target)
-{
-    return QStringLiteral("%1.%2.part")
-        .arg(target)
-        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
-// A work file that no running print holds locked was left by a run that ended abnormally.
-void removeIfAbandoned(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (handle < 0)
-        return;
-    if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
-        ::unlink(name.constData());
-    ::close(handle);
-}
-
 } // namespace
 
 PdfFileOutput::PdfFileOutput(const QString &target)
     : m_target(target.isEmpty() ? QString() : QFileInfo(target).absoluteFilePath())
+    , m_workFile(QFileInfo(m_target).absolutePath(), QFileInfo(m_target).fileName() + u'.',
+                 QStringLiteral(".part"))
 {
 }
 
@@ -102,7 +81,6 @@ bool PdfFileOutput::checkTargetKind()
 QFileDevice *PdfFileOutput::createWorkFile()
 {
     discard();
-    removeAbandonedWorkFiles();
     if (!openWorkFile()) {
         discard();
         fail(QStringLiteral("Impossibile creare un file nella cartella \"%1\".")
@@ -112,35 +90,23 @@ QFileDevice *PdfFileOutput::createWorkFile()
     return &m_work;
 }
 
+// With the permissions of the file it replaces from its first byte.
 bool PdfFileOutput::openWorkFile()
 {
     struct stat replaced;
     const bool replaces = ::stat(QFile::encodeName(m_target).constData(), &replaced) == 0
                           && S_ISREG(replaced.st_mode);
-    for (int attempt = 0; attempt < 16 && m_workHandle < 0; ++attempt) {
-        m_workPath = workFileName(m_target);
-        m_workHandle = ::open(QFile::encodeName(m_workPath).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_workHandle < 0 && errno != EEXIST) {
-            m_workPath.clear();
-            return false;
-        }
-    }
-    if (m_workHandle < 0) {
-        m_workPath.clear();
+    if (!m_workFile.create(0666))
         return false;
-    }
-    // Locked before anything else, so that another run never takes it for an abandoned one.
-    ::flock(m_workHandle, LOCK_EX | LOCK_NB);
-    if (replaces && ::fchmod(m_workHandle, replaced.st_mode & 07777) != 0)
+    if (replaces && ::fchmod(m_workFile.handle(), replaced.st_mode & 07777) != 0)
         return false;
-    return m_work.open(m_workHandle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    return m_work.open(m_workFile.handle(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
 }
 
 bool PdfFileOutput::deliver()
 {
     const bool written = m_work.flush() && m_work.error() == QFileDevice::NoError
-                         && ::fsync(m_workHandle) == 0;
+                         && ::fsync(m_workFile.handle()) == 0;
     if (!written) {
         discard();
         return fail(QStringLiteral("Impossibile scrivere il file \"%1\".").arg(nativePath(m_target)));
@@ -149,15 +115,11 @@ bool PdfFileOutput::deliver()
         discard();
         return false;
     }
-    // Replaces an existing file in one step, which QFile::rename never does.
-    if (::rename(QFile::encodeName(m_workPath).constData(),
-                 QFile::encodeName(m_target).constData())
-        != 0) {
+    m_work.close();
+    if (!m_workFile.renameTo(m_target)) {
         discard();
         return fail(QStringLiteral("Impossibile salvare il file \"%1\".").arg(nativePath(m_target)));
     }
-    m_workPath.clear();
-    discard();
     syncFolderOf(m_target);
     return true;
 }
@@ -180,24 +142,5 @@ bool PdfFileOutput::deliverNothing()
 void PdfFileOutput::discard()
 {
     m_work.close();
-    if (!m_workPath.isEmpty())
-        ::unlink(QFile::encodeName(m_workPath).constData());
-    m_workPath.clear();
-    if (m_workHandle >= 0)
-        ::close(m_workHandle);
-    m_workHandle = -1;
-}
-
-void PdfFileOutput::removeAbandonedWorkFiles() const
-{
-    const QFileInfo target(m_target);
-    const QRegularExpression workFile(QStringLiteral("^%1\\.[0-9a-f]{8}\\.part$")
-                                          .arg(QRegularExpression::escape(target.fileName())));
-    const QDir folder = target.absoluteDir();
-    const QStringList names =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        if (workFile.match(name).hasMatch())
-            removeIfAbandoned(folder.filePath(name));
-    }
+    m_workFile.remove();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/lockedworkfile.h"
 #include "platform/print/printoutput.h"
 
 #include <QFile>
@@ -25,10 +26,8 @@ public:
 private:
     bool openWorkFile();
     bool checkTargetKind();
-    void removeAbandonedWorkFiles() const;
 
     QString m_target;
-    QString m_workPath;
-    int m_workHandle = -1; // holds the lock
+    LockedWorkFile m_workFile;
     QFile m_work;
 };
