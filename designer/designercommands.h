@@ -26,7 +26,7 @@ enum class Command {
     Properties,
     Page,
     Label,           // the labels designer's label dialog
-    InsertBarCode,   // the labels designer's barcode
+    InsertOwn,       // an element of a kind of the program's own, made by its profile's insertList
     Cascade,
     HelpOnHelp,
     ContextHelp,

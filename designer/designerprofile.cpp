@@ -4,6 +4,7 @@
 #include "designerpropertypages.h"
 #include "documentlayout.h"
 #include "formfile.h"
+#include "insertlists.h"
 
 const DesignerProfile &DesignerProfile::forms()
 {
@@ -15,6 +16,7 @@ const DesignerProfile &DesignerProfile::forms()
         .tools = DesignerCommands::tools(),
         .bands = DesignerCommands::bands(),
         .findCommand = DesignerCommands::find,
+        .insertList = InsertLists::forCommand,
         .extraDocumentTools = {},
         .propertyPages = &DesignerPropertyPages::instance(),
         .file = &FormFile::forms(),

@@ -6,6 +6,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <optional>
 
 struct DesignerCommand;
 struct FileFormat;
@@ -23,6 +26,8 @@ struct DesignerProfile
     QList<BandSpec> bands;
     // The command of a tool key, compared exactly; nothing for keys without one.
     const DesignerCommand *(*findCommand)(const QString &key) = nullptr;
+    // The property list an insert command sends; nothing for any other command.
+    std::optional<QVariantList> (*insertList)(const DesignerCommand &command) = nullptr;
     // The program's own tools that are usable only while a document is open.
     QStringList extraDocumentTools;
     PropertyPages *propertyPages = nullptr;

@@ -9,8 +9,9 @@
 #include <optional>
 #include <vector>
 
-// The element arrays of a document; only the labels designer puts elements into BarCode.
-enum class ElementArray { Campo, HGuide, VGuide, BarCode };
+// The element arrays of a document: texts and the two kinds of guide. A document of another
+// designer may add arrays of its own, numbered from FirstOwn.
+enum class ElementArray { Campo, HGuide, VGuide, FirstOwn };
 
 // Element kinds, held in the element's Tag.
 namespace ElementKind {
@@ -19,9 +20,6 @@ inline const QString &DataField = FormLayout::DataFieldTag;
 inline const QString &FreeText = FormLayout::FreeTextTag;
 inline const QString &HorizontalGuide = FormLayout::HorizontalGuideTag;
 inline const QString &VerticalGuide = FormLayout::VerticalGuideTag;
-// The labels designer's kinds.
-inline const QString BarCode = QStringLiteral("dbBarCode");
-inline const QString Counter = QStringLiteral("dbCounter");
 // The Tag of the text template, which stands for "nothing selected".
 inline const QString Source = QStringLiteral("Source");
 

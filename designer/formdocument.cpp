@@ -46,21 +46,6 @@ Element guideTemplate(int width, int height)
     return element;
 }
 
-// The labels designer's barcode template: a plain label showing " BarCode" on the tooltip
-// background, at its design size.
-Element barCodeTemplate()
-{
-    Element element;
-    element.caption = QStringLiteral(" BarCode");
-    element.backColor = RuntimeColor::InfoBackground;
-    element.foreColor = RuntimeColor::WindowText;
-    element.fontName = FormDocument::DocumentFontName;
-    element.fontSize = reportedFontSize(8);
-    element.width = twipsToMm(1095);
-    element.height = twipsToMm(675);
-    return element;
-}
-
 bool Element::*flagMember(int slot)
 {
     switch (slot) {
@@ -82,10 +67,9 @@ QString badValue(int slot, const QVariant &value)
 
 FormDocument::FormDocument(QObject *parent)
     : QObject(parent)
-    , m_campo(textTemplate())
-    , m_hGuide(guideTemplate(1305, 15))
-    , m_vGuide(guideTemplate(15, 1710))
-    , m_barCode(barCodeTemplate())
+    , m_lists{{ElementArray::Campo, ElementList(textTemplate())},
+              {ElementArray::HGuide, ElementList(guideTemplate(1305, 15))},
+              {ElementArray::VGuide, ElementList(guideTemplate(15, 1710))}}
     , m_sheetWidthTwips(Units::SheetWidthTwips)
     , m_sheetHeightTwips(Units::SheetHeightTwips)
     , m_measure(measureCaption)
@@ -101,15 +85,15 @@ void FormDocument::setSheetSize(int widthTwips, int heightTwips)
     emit changed();
 }
 
+void FormDocument::addArray(ElementArray array, const Element &templateElement)
+{
+    m_lists.emplace(array, ElementList(templateElement));
+}
+
 const ElementList &FormDocument::list(ElementArray array) const
 {
-    switch (array) {
-    case ElementArray::HGuide: return m_hGuide;
-    case ElementArray::VGuide: return m_vGuide;
-    case ElementArray::BarCode: return m_barCode;
-    case ElementArray::Campo: break;
-    }
-    return m_campo;
+    const auto found = m_lists.find(array);
+    return found != m_lists.end() ? found->second : m_lists.at(ElementArray::Campo);
 }
 
 ElementList &FormDocument::mutableList(ElementArray array)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,8 @@ struct EditResult
     static EditResult refused(const QString &message) { return {false, message, {}}; }
 };
 
-// A designed form as plain data: the header fields, the sheet's size, the three element arrays
-// with their templates, the z-order of the elements and the selection. Widgets draw it.
+// A designed form as plain data: the header fields, the sheet's size, the element arrays with
+// their templates, the z-order of the elements and the selection. Widgets draw it.
 class FormDocument : public QObject
 {
     Q_OBJECT
@@ -59,10 +60,10 @@ public:
     int sheetHeightTwips() const { return m_sheetHeightTwips; }
     void setSheetSize(int widthTwips, int heightTwips);
 
-    const ElementList &lbl_Campo() const { return m_campo; }
-    const ElementList &lbl_hGuide() const { return m_hGuide; }
-    const ElementList &lbl_vGuide() const { return m_vGuide; }
-    const ElementList &lbl_BarCode() const { return m_barCode; }
+    const ElementList &lbl_Campo() const { return list(ElementArray::Campo); }
+    const ElementList &lbl_hGuide() const { return list(ElementArray::HGuide); }
+    const ElementList &lbl_vGuide() const { return list(ElementArray::VGuide); }
+    // An array the document does not hold reads as its texts.
     const ElementList &list(ElementArray array) const;
 
     bool contains(ElementRef ref) const;
@@ -97,6 +98,8 @@ public:
     void setCaptionMeasurer(CaptionMeasurer measurer);
 
 protected:
+    // Adds an array of the document's own kinds, empty but for its template.
+    void addArray(ElementArray array, const Element &templateElement);
     // The array an element kind lives in; none for a kind the document does not hold.
     virtual std::optional<ElementArray> arrayOf(const QString &tag) const;
     // The forms designer prints every text in one font; the labels designer keeps each text's.
@@ -114,10 +117,7 @@ private:
     EditResult apply(Element &element, ElementArray array, const QVariantList &vValue) const;
     void placeInZOrder(ElementRef ref, bool front);
 
-    ElementList m_campo;
-    ElementList m_hGuide;
-    ElementList m_vGuide;
-    ElementList m_barCode;
+    std::map<ElementArray, ElementList> m_lists;
     std::vector<ElementRef> m_zOrder;
     ElementRef m_sourceId;
     int m_sheetWidthTwips;

@@ -65,23 +65,22 @@ QVariantList guide(const QString &tag, const QString &toolTip)
 
 } // namespace
 
+QVariantList captioned(const QString &tag, std::int32_t backColor, int backStyle, const QString &caption,
+                       const QString &dataField, const QString &toolTip)
+{
+    return build({colour(backColor), integer(backStyle), caption, dataField, integer(0), tag, toolTip});
+}
+
 QVariantList dataField(const QString &bindingKey, const QString &dataField)
 {
-    return build({colour(RuntimeColor::WindowBackground), integer(0), bindingKey, dataField,
-                  integer(0), ElementKind::DataField, bindingKey});
+    return captioned(ElementKind::DataField, RuntimeColor::WindowBackground, 0, bindingKey, dataField,
+                     bindingKey);
 }
 
 QVariantList freeText(const QString &toolText)
 {
     const QString caption = QStringLiteral("Campo Libero");
-    return build({colour(RuntimeColor::WindowBackground), integer(0), caption, toolText, integer(0),
-                  ElementKind::FreeText, caption});
-}
-
-QVariantList barCode(const QString &toolText)
-{
-    return build({colour(RuntimeColor::InfoBackground), integer(1), toolText,
-                  QStringLiteral("BarCode"), integer(0), ElementKind::BarCode, toolText});
+    return captioned(ElementKind::FreeText, RuntimeColor::WindowBackground, 0, caption, toolText, caption);
 }
 
 QVariantList horizontalGuide()
@@ -101,8 +100,6 @@ std::optional<QVariantList> forCommand(const DesignerCommand &command)
         return dataField(command.text, command.dataField);
     case Command::InsertText:
         return freeText(command.text);
-    case Command::InsertBarCode:
-        return barCode(command.text);
     case Command::InsertHorizontalGuide:
         return horizontalGuide();
     case Command::InsertVerticalGuide:

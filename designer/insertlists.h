@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <cstdint>
 #include <optional>
 
 struct DesignerCommand;
@@ -16,13 +17,13 @@ namespace InsertLists {
 QVariantList dataField(const QString &bindingKey, const QString &dataField);
 // A free text; toolText is the tool's text ("Inserisci Testo"), which becomes its DataField.
 QVariantList freeText(const QString &toolText);
-// The labels designer's barcode: caption and tooltip the tool's text, DataField "BarCode",
-// opaque on the tooltip background.
-QVariantList barCode(const QString &toolText);
+// Any element that shows a caption, of the given kind, in the document window's font.
+QVariantList captioned(const QString &tag, std::int32_t backColor, int backStyle, const QString &caption,
+                       const QString &dataField, const QString &toolTip);
 QVariantList horizontalGuide();
 QVariantList verticalGuide();
 
-// The list an insert command sends; nothing for any other command.
+// The list an insert command of the forms designer sends; nothing for any other command.
 std::optional<QVariantList> forCommand(const DesignerCommand &command);
 
 } // namespace InsertLists

@@ -4,7 +4,6 @@
 #include "elementproperties.h"
 #include "formdocument.h"
 #include "frm_documento.h"
-#include "insertlists.h"
 #include "propertypages.h"
 #include "showfiledialog.h"
 #include "startupwindows.h"
@@ -200,7 +199,7 @@ bool mdi_Principale::run(const DesignerCommand &command)
     // The commands below act on the document window.
     if (!document)
         return false;
-    if (const std::optional<QVariantList> inserted = InsertLists::forCommand(command)) {
+    if (const std::optional<QVariantList> inserted = m_profile.insertList(command)) {
         document->SetObjProperties(FormDocument::Create, *inserted);
         return true;
     }

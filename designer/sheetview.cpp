@@ -62,8 +62,8 @@ void SheetView::paintElement(QPainter &painter, const Element &element, bool sel
     const QRectF area = elementRect(element);
     if (element.backStyle == 1)
         painter.fillRect(area, RuntimeColor::toQColor(element.backColor));
-    // Texts, and the labels designer's barcodes and counters, show their caption, line by line
-    // and clipped to their area; guides have none.
+    // Every element with a caption shows it line by line, clipped to its area; guides have
+    // none.
     if (!element.caption.isEmpty()) {
         const QFont font = sheetFont(element);
         const QFontMetricsF metrics(font);

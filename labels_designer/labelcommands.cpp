@@ -1,5 +1,10 @@
 #include "labelcommands.h"
 
+#include "labeldocument.h"
+
+#include "designer/insertlists.h"
+#include "platform/ui/runtimecolor.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -33,7 +38,7 @@ const ToolRow addedTools[] = {
     {"mnu_ArticoloPrezzo1", "Prezzo &1", "Articolo - Prezzo 1", "", Command::InsertField},
     {"mnu_ArticoloPrezzo2", "Prezzo &2", "Articolo - Prezzo 2", "", Command::InsertField},
     {"mnu_ArticoloPrezzo3", "Prezzo &3", "Articolo - Prezzo 3", "", Command::InsertField},
-    {"mnu_ArticoloBarCode", "&BarCode", "Articolo - BarCode", "", Command::InsertBarCode},
+    {"mnu_ArticoloBarCode", "&BarCode", "Articolo - BarCode", "", Command::InsertOwn},
     // Shown nowhere and without a command, but switched with the document tools.
     {"mnu_InserisciContatore", "C&ontatore", "Contatore", "", Command::None, "", true, "accessories-calculator"},
     {"mnu_Etichetta", "&Etichetta", "Etichetta",
@@ -169,6 +174,16 @@ const DesignerCommand *find(const QString &key)
         if (command.key == key)
             return &command;
     return nullptr;
+}
+
+std::optional<QVariantList> insertList(const DesignerCommand &command)
+{
+    // The barcode: caption and tooltip the tool's text, DataField "BarCode", opaque on the
+    // tooltip background.
+    if (command.command == Command::InsertOwn)
+        return InsertLists::captioned(LabelKind::BarCode, RuntimeColor::InfoBackground, 1, command.text,
+                                      QStringLiteral("BarCode"), command.text);
+    return InsertLists::forCommand(command);
 }
 
 const QStringList &documentTools()

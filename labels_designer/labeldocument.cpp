@@ -1,6 +1,9 @@
 #include "labeldocument.h"
 
 #include "designer/elementproperties.h"
+#include "designer/units.h"
+
+#include "platform/ui/runtimecolor.h"
 
 namespace {
 
@@ -28,20 +31,36 @@ EditResult convert(const QVariantList &vValue, const Field (&fields)[4], std::in
     return EditResult::done();
 }
 
+// The barcode template: a plain label showing " BarCode" on the tooltip background, at its
+// design size.
+Element barCodeTemplate()
+{
+    Element element;
+    element.caption = QStringLiteral(" BarCode");
+    element.backColor = RuntimeColor::InfoBackground;
+    element.foreColor = RuntimeColor::WindowText;
+    element.fontName = FormDocument::DocumentFontName;
+    element.fontSize = reportedFontSize(8);
+    element.width = 1095 / Units::TwipsPerMm;
+    element.height = 675 / Units::TwipsPerMm;
+    return element;
+}
+
 } // namespace
 
 LabelDocument::LabelDocument(QObject *parent)
     : FormDocument(parent)
 {
+    addArray(BarCodeArray, barCodeTemplate());
     setSheetSize(DesignWidthTwips, DesignHeightTwips);
 }
 
 std::optional<ElementArray> LabelDocument::arrayOf(const QString &tag) const
 {
-    if (tag == ElementKind::Counter)
+    if (tag == LabelKind::Counter)
         return ElementArray::Campo; // a counter is handled exactly like a text
-    if (tag == ElementKind::BarCode)
-        return ElementArray::BarCode;
+    if (tag == LabelKind::BarCode)
+        return BarCodeArray;
     return FormDocument::arrayOf(tag);
 }
 

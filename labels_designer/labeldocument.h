@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+// The labels designer's own kinds of element, named by their Tag.
+namespace LabelKind {
+inline const QString BarCode = QStringLiteral("dbBarCode");
+inline const QString Counter = QStringLiteral("dbCounter"); // held and handled as a text
+} // namespace LabelKind
+
 // One label of a sheet of adhesive labels: the forms designer's document with the sheet's
 // counts, margins and spacings, a barcode array, counters among the texts, and texts that keep
 // their own fonts. The label's size is the sheet's outer size in twips.
@@ -15,8 +21,12 @@ public:
     // A new label measures 3315 x 4455 twips.
     static constexpr int DesignWidthTwips = 3315;
     static constexpr int DesignHeightTwips = 4455;
+    // The barcodes' array, beside the texts and guides.
+    static constexpr ElementArray BarCodeArray = ElementArray::FirstOwn;
 
     explicit LabelDocument(QObject *parent = nullptr);
+
+    const ElementList &lbl_BarCode() const { return list(BarCodeArray); }
 
     std::int16_t LabelsPerRow = 0;
     std::int16_t LabelsPerCol = 0;

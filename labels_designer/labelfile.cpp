@@ -59,7 +59,7 @@ const FileFormat &format()
 {
     static const FileFormat format{
         header(),
-        {ElementArray::Campo, ElementArray::BarCode, ElementArray::HGuide, ElementArray::VGuide},
+        {ElementArray::Campo, LabelDocument::BarCodeArray, ElementArray::HGuide, ElementArray::VGuide},
         [] { return std::unique_ptr<FormDocument>(new LabelDocument); },
         applyLabelSize,
         QStringLiteral("Etichette (*.ext)|*.ext"),

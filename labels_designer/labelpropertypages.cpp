@@ -50,7 +50,7 @@ void LabelPropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &docume
         showLine(parent, document, document.SourceID());
     } else if (sType == ElementKind::DataField || sType == ElementKind::FreeText) {
         showText(parent, document, document.SourceID());
-    } else if (sType == ElementKind::BarCode) {
+    } else if (sType == LabelKind::BarCode) {
         showBarCode(parent, document, document.SourceID());
     }
 }

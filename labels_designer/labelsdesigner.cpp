@@ -21,6 +21,7 @@ const DesignerProfile &profile()
         .tools = LabelCommands::tools(),
         .bands = LabelCommands::bands(),
         .findCommand = LabelCommands::find,
+        .insertList = LabelCommands::insertList,
         .extraDocumentTools = LabelCommands::documentTools(),
         .propertyPages = &LabelPropertyPages::instance(),
         .file = &LabelFile::format(),

@@ -193,7 +193,7 @@ void TestLabelDialogs::barCodeSizesShowAsSingles()
     target.edited.left = value;
     target.edited.top = value;
     frm_BarCode dialog;
-    dialog.InitForm(target, ElementRef{ElementArray::BarCode, 1});
+    dialog.InitForm(target, ElementRef{LabelDocument::BarCodeArray, 1});
     QCOMPARE(boxTexts(dialog.txt_Campo), QStringList({shown, shown, shown, shown}));
 }
 
@@ -276,7 +276,7 @@ void TestLabelDialogs::barCodeDialogSendsItsGeometry()
     target.edited.left = 7;
     target.edited.top = 3;
     frm_BarCode dialog;
-    dialog.InitForm(target, ElementRef{ElementArray::BarCode, 4});
+    dialog.InitForm(target, ElementRef{LabelDocument::BarCodeArray, 4});
     QCOMPARE(dialog.windowTitle(), u"BarCode"_s);
     QCOMPARE(boxTexts(dialog.txt_Campo), QStringList({"19", "12", "7", "3"}));
     QCOMPARE(rooms(dialog.txt_Campo), QList<int>({3, 3, 2, 2}));
@@ -298,7 +298,7 @@ void TestLabelDialogs::barCodeDialogSendsItsGeometry()
 void TestLabelDialogs::barCodeDialogResizesTheBarCode()
 {
     run->click(u"mnu_ArticoloBarCode"_s);
-    run->document()->DragOn({ElementArray::BarCode, 1}, 0, 0);
+    run->document()->DragOn({LabelDocument::BarCodeArray, 1}, 0, 0);
     QVERIFY(run->answer<frm_BarCode>(u"mnu_Proprietà"_s, [&](frm_BarCode &dialog) {
         // 1095 x 675 twips are no whole millimetres: the three-character boxes show the
         // values from their first digits, not their last.
@@ -326,7 +326,7 @@ void TestLabelDialogs::barCodeDialogResizesTheBarCode()
 void TestLabelDialogs::barCodeOffTheLabelIsRefused()
 {
     run->click(u"mnu_ArticoloBarCode"_s);
-    const ElementRef ref{ElementArray::BarCode, 1};
+    const ElementRef ref{LabelDocument::BarCodeArray, 1};
     run->document()->DragOn(ref, 0, 0);
     const QVariantList before = snapshot(run->label().element(ref));
     bool stayedOpen = false;
@@ -443,7 +443,7 @@ void TestLabelDialogs::focusStartsAtTheFirstBoxAndTabsInOrder()
         std::unique_ptr<BoxDialog> boxes;
         if (dialog == u"BarCode"_s) {
             auto barCode = std::make_unique<frm_BarCode>();
-            barCode->InitForm(target, ElementRef{ElementArray::BarCode, 1});
+            barCode->InitForm(target, ElementRef{LabelDocument::BarCodeArray, 1});
             boxes = std::move(barCode);
         } else {
             boxes = dialog == u"Etichetta"_s ? std::make_unique<frm_Etichetta>()
@@ -486,7 +486,7 @@ void TestLabelDialogs::boxesShowTheirWholeValues()
         shown = std::move(text);
     } else if (dialog == u"BarCode"_s) {
         auto barCode = std::make_unique<frm_BarCode>();
-        barCode->InitForm(target, ElementRef{ElementArray::BarCode, 1});
+        barCode->InitForm(target, ElementRef{LabelDocument::BarCodeArray, 1});
         boxes = barCode->txt_Campo;
         shown = std::move(barCode);
     } else {

@@ -112,13 +112,13 @@ void TestLabelDocument::kindsAndArrays()
 {
     LabelDocument d;
     QCOMPARE(d.SetObjProperties(FormDocument::Create, element("dbBarCode")).element,
-             (ElementRef{ElementArray::BarCode, 1}));
+             (ElementRef{LabelDocument::BarCodeArray, 1}));
     QCOMPARE(d.SetObjProperties(FormDocument::Create, element("dbLabel")).element,
              (ElementRef{ElementArray::Campo, 1}));
     // A counter is a text: the next free index of lbl_Campo, in front of the barcode.
     QCOMPARE(d.SetObjProperties(FormDocument::Create, element("dbCounter", {{Caption, "Contatore"}})).element,
              (ElementRef{ElementArray::Campo, 2}));
-    QCOMPARE(d.zOrder().front(), (ElementRef{ElementArray::BarCode, 1}));
+    QCOMPARE(d.zOrder().front(), (ElementRef{LabelDocument::BarCodeArray, 1}));
     QCOMPARE(d.zOrder().back(), (ElementRef{ElementArray::Campo, 2}));
     QVERIFY(!d.SetObjProperties(FormDocument::Create, element("dbbarcode")).ok);
     QCOMPARE(d.zOrder().size(), std::size_t(3));
@@ -158,7 +158,7 @@ void TestLabelDocument::barCodesTakeEverySlotAndStayBehind()
                                20, true, 40};
     const EditResult result = d.SetObjProperties(FormDocument::Create, list);
     QVERIFY(result.ok);
-    QCOMPARE(result.element, (ElementRef{ElementArray::BarCode, 1})); // Index 7 is not applied
+    QCOMPARE(result.element, (ElementRef{LabelDocument::BarCodeArray, 1})); // Index 7 is not applied
     const Element &e = d.lbl_BarCode().at(1);
     QCOMPARE(QVariantList({e.alignment, e.backColor, e.backStyle, e.caption, e.dataField, e.fontName,
                            e.fontBold, e.fontItalic, e.fontSize, e.fontUnderline, e.foreColor, e.height,

@@ -64,7 +64,7 @@ QVariantList contents(const LabelDocument &d)
     QVariantList all = {d.ModuleTitle, d.ModuleAuthor, d.ModuleNotes, d.LabelsPerRow, d.LabelsPerCol,
                         d.MarginTop, d.MarginLeft, d.sheetWidthTwips(), d.sheetHeightTwips(),
                         d.TopSpacing, d.LeftSpacing};
-    for (ElementArray array : {ElementArray::Campo, ElementArray::BarCode, ElementArray::HGuide,
+    for (ElementArray array : {ElementArray::Campo, LabelDocument::BarCodeArray, ElementArray::HGuide,
                                ElementArray::VGuide})
         for (int index : d.list(array).indexes()) {
             const Element &e = d.list(array).at(index);

@@ -217,7 +217,7 @@ void TestLabelsMainWindow::barCodeInsert()
     QCOMPARE(e.width, 1095 / 56.7);
     QCOMPARE(e.height, 675 / 56.7);
     QCOMPARE(e.left, 0.0);
-    QCOMPARE(label.zOrder().front(), (ElementRef{ElementArray::BarCode, 1}));
+    QCOMPARE(label.zOrder().front(), (ElementRef{LabelDocument::BarCodeArray, 1}));
 }
 
 void TestLabelsMainWindow::formsOnlyKeysDoNothing_data()
@@ -279,13 +279,13 @@ void TestLabelsMainWindow::barCodeSelection()
     PropertyPages::install(&pages);
     run.click("mnu_ArticoloBarCode");
     frm_Documento *window = run.document();
-    window->DragOn({ElementArray::BarCode, 1}, 0, 0);
+    window->DragOn({LabelDocument::BarCodeArray, 1}, 0, 0);
     for (const char *key : FormatTools)
         QVERIFY2(!run.atb().isEnabled(key), key);
     QVERIFY(run.atb().isEnabled("mnu_Elimina"));
     QVERIFY(run.atb().isEnabled("mnu_Proprietà"));
     // Selected, it comes to the front like any element but a guide.
-    QCOMPARE(run.label().zOrder().back(), (ElementRef{ElementArray::BarCode, 1}));
+    QCOMPARE(run.label().zOrder().back(), (ElementRef{LabelDocument::BarCodeArray, 1}));
     run.click("mnu_Proprietà");
     QCOMPARE(pages.opened, QStringList({"BarCode"}));
     doubleClick(window->pic_Foglio(), QPoint(5, 5));

@@ -1,5 +1,6 @@
 // Draws the labels designer with a small price label and saves a picture of it, for the
 // README. Usage: labels_screenshot <file.png>
+#include "labels_designer/labeldocument.h"
 #include "labels_designer/labelsdesigner.h"
 
 #include "designer/designerprofile.h"
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
         place(window, {ElementArray::Campo, index++}, field.left, field.top);
     }
     main.atb_Principale_Click(QStringLiteral("mnu_ArticoloBarCode"));
-    place(window, {ElementArray::BarCode, 1}, 4, 40);
+    place(window, {LabelDocument::BarCodeArray, 1}, 4, 40);
     main.atb_Principale_Click(QStringLiteral("mnu_InserisciGuidaOrizzontale"));
     place(window, {ElementArray::HGuide, 1}, 0, 22);
     window.DragOn({ElementArray::Campo, 4}, 0, 0);
