@@ -155,20 +155,17 @@ void frm_Principale::StartConversion()
                                       QStringLiteral("Errore in Origine"));
     }
 
-    // The archive as the shop program left it, settled and held to the end; an archive
-    // already in the new format is refused before any file is made for it.
-    UpdaterFiles files(*oldArchive);
-    UpdaterMessage refusal;
-    if (!files.holdArchive(&refusal))
-        return reportFailure(refusal.title, refusal.text);
+    // An archive already in the new format is refused before any file is made for it.
     int marker = 0;
     DbError error;
-    if (!ReadArchiveFormat(*oldArchive, &marker, &error))
+    if (!ArchiveLock::settle(*oldArchive, &error) || !ReadArchiveFormat(*oldArchive, &marker, &error))
         return reportUnexpected(error);
     if (marker == 1)
         return refuseConverted();
 
     setStatus(QStringLiteral("Controllo esistenza destinazione in corso..."));
+    UpdaterFiles files(*oldArchive);
+    UpdaterMessage refusal;
     if (!files.makeWorkCopy(&refusal))
         return reportFailure(refusal.title, refusal.text);
 
@@ -178,11 +175,14 @@ void frm_Principale::StartConversion()
         != MessageAnswer::Yes)
         return backToIdle();
 
+    // Held from here to the end: the shop programs write freely while the question waits.
     ConversionOutcome outcome;
     {
         BusyPointer busy;
         UiServices::wait().yield();
-        outcome = ConvertArchive(files.archive(), files.workCopy());
+        if (!files.holdArchive(&refusal))
+            return reportFailure(refusal.title, refusal.text);
+        outcome = ConvertArchive(files.heldArchive(), files.workCopy());
     }
     switch (outcome.result) {
     case ConversionOutcome::AlreadyConverted:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/archivelock.h"
+#include "platform/db/dbfile.h"
 
 #include <QString>
 
@@ -12,10 +13,11 @@ struct UpdaterMessage
 };
 
 // The files of one conversion, beside the chosen archive: the work copy made from the template,
-// which becomes the new archive, and the name the old archive keeps afterwards. The old archive
-// is held, settled, from the start to its replacement; its name holds the old archive or the
-// new one at every instant. The work copy is the updater's own: a leftover of an interrupted
-// run is replaced, and the copy this object made goes away with it unless it was put in place.
+// into which the old rows are converted, and the name under which a copy of the old archive is
+// kept. The archive's own file is never replaced: the converted content is written into it
+// through its own SQLite connection, in one transaction, so that a shop program that keeps it
+// open, or a link that names it, sees the new archive and no commit is lost. The work copy has
+// a name of its own run and is held while in use; one that no run holds is a leftover.
 class UpdaterFiles
 {
 public:
@@ -28,26 +30,29 @@ public:
     static QString templatePath();
 
     QString archive() const { return m_archive; }
-    QString workCopy() const;     // "KELVO07.MDB" beside the archive
-    QString keptArchive() const;  // "KELVO07.UPD" beside the archive
+    QString workCopy() const { return m_workCopy.path(); }  // "KELVO07-....MDB" beside the archive
+    QString keptArchive() const;                             // "KELVO07.UPD" beside the archive
 
-    // Brings the old archive to a clean state (every committed change in the file itself) and
-    // holds it against other writers until the end of the conversion. An archive under the
-    // work copy's or the kept archive's name is refused.
-    bool holdArchive(UpdaterMessage *message);
-
-    // Copies the template to the work copy, created with the archive's permissions. Refuses
-    // when the kept archive's name is taken by another file than the archive itself (which an
-    // interrupted run leaves, and which goes), or the template is missing.
+    // Copies the template to a new work copy, created with the archive's permissions. Refuses
+    // when the kept archive's name is taken, or the template is missing.
     bool makeWorkCopy(UpdaterMessage *message);
 
-    // Keeps the old archive under the kept name by a hard link and renames the work copy over
-    // the archive's name, in one step.
+    // After the confirmation: holds the archive (see ArchiveLock) and takes its write lock,
+    // which it keeps until putInPlace() or the end, so that no commit falls between the
+    // conversion's reading of the archive and the writing of the new content.
+    bool holdArchive(UpdaterMessage *message);
+    // The archive's real file, for the conversion to read while it is held.
+    QString heldArchive() const { return m_lock.path(); }
+
+    // Keeps a copy of the old archive under the kept name (never replacing a file there), then
+    // puts the work copy's content into the archive's own file in one transaction and compacts
+    // it.
     bool putInPlace(UpdaterMessage *message);
 
 private:
     QString m_archive;
     QString m_folder;
+    DbFile::HeldFile m_workCopy;
     ArchiveLock m_lock;
-    bool m_ownsWorkCopy = false;
+    std::unique_ptr<DbTransaction> m_writing;
 };

@@ -9,7 +9,6 @@
 #include "platform/db/dbfile.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 
 using namespace OperationSteps;
@@ -107,32 +106,30 @@ bool reduceCopy(OperationWindow &window, const QString &workPath, DbError *error
     return copy.execute(QStringLiteral("PRAGMA incremental_vacuum"), error);
 }
 
-// The backup is built and compacted in a work file beside the destination, with the
-// archive's permissions from its first byte, and only then takes the destination's name,
-// which it never takes from an existing file. The archive is settled and held while it is
-// read, so the copy holds every change committed to it.
+// The backup is built and compacted in a work file beside the destination, under a name of
+// its own run and held while in use, with the archive's permissions from its first byte; only
+// then the very file written takes the destination's name, which it never takes from an
+// existing file. The archive is only read, in one snapshot that holds every change committed
+// to it.
 bool writeBackup(OperationWindow &window, const QString &origin, const QString &destination,
                  DbError *error)
 {
-    const QString workPath =
-        QDir(QFileInfo(destination).absolutePath()).filePath(ShopArchive::compactionFileName());
+    const QString folder = QFileInfo(destination).absolutePath();
     showStatus(window, QStringLiteral("Copia del file sorgente in quello di destinazione in corso..."));
-    if (!DbFile::refuseWorkName(origin, {workPath}, error))
+    DbFile::removeLeftovers(folder, {ShopArchive::workFilePattern()});
+    DbFile::HeldFile work;
+    if (!ArchiveLock::settle(origin, error)
+        || !work.create(ShopArchive::workFileName(folder), origin, error))
         return false;
-    WorkFile workFile(workPath);
-    {
-        ArchiveLock lock;
-        if (!lock.acquire(origin, error) || !DbFile::createWorkFile(workPath, origin, error)
-            || !copyArchive(origin, workPath, error))
-            return false;
-    }
+    WorkFile workFile(work.path());
+    if (!copyArchive(origin, work.path(), error))
+        return false;
     // The copy holds the archive's records as they were read: a damaged one is the archive's
     // damage, not the work file's.
-    if (!reduceCopy(window, workPath, error))
+    if (!reduceCopy(window, work.path(), error))
         return dbFail(error, ShopArchive::namingDamagedOrigin(*error, origin));
     showStatus(window, QLatin1String("Renaming di ") + destination);
-    if (!DbFile::finishWorkFile(workPath, origin, error)
-        || !DbFile::installFile(workPath, destination, QString(), DbFile::Existing::Refuse, error))
+    if (!DbFile::finishWorkFile(work.path(), origin, error) || !DbFile::installHeldFile(work, destination, error))
         return false;
     workFile.release();
     return true;

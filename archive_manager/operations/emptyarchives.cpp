@@ -5,6 +5,8 @@
 #include "archive_manager/operations/operationwindow.h"
 #include "archive_manager/operations/shoparchive.h"
 #include "common/routines.h"
+#include "platform/db/archivelock.h"
+#include "platform/db/dbfile.h"
 #include "platform/ui/inputbox.h"
 #include "platform/ui/uiservices.h"
 
@@ -15,14 +17,16 @@ namespace {
 const QString confirmationWord = QStringLiteral("XHAKHEIHKYRUV");
 
 // Every ticked archive, with the lines and deposits of a document archive, in one
-// transaction: a failure half-way leaves every archive as it was.
+// transaction on the archive's own file: a failure half-way leaves every archive as it was,
+// and a shop program that keeps it open sees the emptied tables and loses no commit.
 bool emptyTickedArchives(OperationWindow &window, const QString &path, DbError *error)
 {
-    Database archive;
-    if (!ShopArchive::open(archive, path, Database::ReadWrite, error))
+    ArchiveLock lock;
+    if (!lock.acquire(path, ShopArchive::password(), error))
         return false;
+    Database &archive = lock.archive();
     DbTransaction transaction(archive);
-    if (!transaction.begin(error))
+    if (!transaction.beginWriting(error) || !DbFile::passStep(DbFile::Step::ArchiveRead, lock.path(), error))
         return false;
     for (const OperationWindow::ArchiveBox &box : window.archiveBoxes()) {
         if (!box.ticked)
@@ -36,7 +40,7 @@ bool emptyTickedArchives(OperationWindow &window, const QString &path, DbError *
                 || !deleteDocumentRows(archive, ArchiveCatalog::depositsTable(), documentType, error)))
             return false;
     }
-    return transaction.commit(error);
+    return transaction.commit(error) && DbFile::passStep(DbFile::Step::ContentWritten, lock.path(), error);
 }
 
 } // namespace

@@ -83,24 +83,26 @@ bool restoreArchive(OperationWindow &window, const Database &origin, Database &d
     return copyRows(origin, destination, table, QString(), error);
 }
 
-// Every ticked archive in one transaction: a missing table or a failed copy leaves the
-// destination as it was.
+// Every ticked archive in one transaction on the destination's own file, the origin read
+// in one snapshot: a missing table or a failed copy leaves the destination as it was, and a
+// shop program that keeps the destination open sees the restored tables and loses no commit.
 Outcome restoreTickedArchives(OperationWindow &window, const QString &originPath,
                               const QString &destinationPath, QString *missingTable, DbError *error)
 {
     showStatus(window, QStringLiteral("Apertura degli archivi in corso..."));
-    // Both as the shop program left them; the origin held while it is read, the destination
-    // under its own transaction.
-    ArchiveLock originLock;
+    // The origin as the shop program left it, only read; the destination held to the end.
     Database origin;
-    Database destination;
-    if (!originLock.acquire(originPath, error) || !ArchiveLock::settle(destinationPath, error)
+    ArchiveLock destinationLock;
+    if (!ArchiveLock::settle(originPath, error)
         || !ShopArchive::open(origin, originPath, Database::ReadOnly, error)
-        || !ShopArchive::open(destination, destinationPath, Database::ReadWrite, error)
-        || !destination.attachReadOnly(originPath, originSchema, error))
+        || !destinationLock.acquire(destinationPath, ShopArchive::password(), error))
+        return Outcome::Failed;
+    Database &destination = destinationLock.archive();
+    if (!destination.attachReadOnly(originPath, originSchema, error))
         return Outcome::Failed;
     DbTransaction transaction(destination);
-    if (!transaction.begin(error))
+    if (!transaction.beginWriting(error)
+        || !DbFile::passStep(DbFile::Step::ArchiveRead, destinationLock.path(), error))
         return Outcome::Failed;
     for (const OperationWindow::ArchiveBox &box : window.archiveBoxes()) {
         if (!box.ticked)
@@ -117,7 +119,9 @@ Outcome restoreTickedArchives(OperationWindow &window, const QString &originPath
         if (!restored)
             return Outcome::Failed;
     }
-    return transaction.commit(error) ? Outcome::Done : Outcome::Failed;
+    if (!transaction.commit(error) || !DbFile::passStep(DbFile::Step::ContentWritten, destinationLock.path(), error))
+        return Outcome::Failed;
+    return Outcome::Done;
 }
 
 void showProgramMessage(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "archive_manager/archivecatalog.h"
 #include "platform/db/archivepassword.h"
+#include "platform/db/dbfile.h"
 
 #include <QDir>
 
@@ -47,14 +48,14 @@ QString backupFileName(const QDate &date)
     return QLatin1String("Backup") + date.toString(QStringLiteral("yyMMdd")) + QLatin1String(".MDB");
 }
 
-QString compactionFileName()
+QString workFileName(const QString &folder)
 {
-    return QStringLiteral("QTZ2.TMP");
+    return DbFile::uniqueWorkName(folder, QStringLiteral("QTZ2"), QStringLiteral(".TMP"));
 }
 
-QString keptArchiveFileName()
+QString workFilePattern()
 {
-    return QStringLiteral("QTZ2.OLD");
+    return QStringLiteral("QTZ2-*.TMP");
 }
 
 } // namespace ShopArchive

@@ -31,11 +31,10 @@ QString documentType(const QString &table);
 // "Backup" + yyMMdd + ".MDB": Backup991231.MDB on 31 December 1999.
 QString backupFileName(const QDate &date);
 
-// The compacted copy is written under this name beside the file it will replace, so that
-// it can be renamed over it; the replaced archive stays reachable under the second name (a
-// hard link) until the new one is safely in place. Both are the operations' own: a leftover
-// of an interrupted run is removed.
-QString compactionFileName();  // "QTZ2.TMP"
-QString keptArchiveFileName();  // "QTZ2.OLD"
+// A backup is written into a work file beside it, under a name of its own run ("QTZ2-",
+// a part unique to the run, ".TMP"), before it takes its name. One that no run holds is a
+// leftover of an interrupted run, and is removed.
+QString workFileName(const QString &folder);
+QString workFilePattern();  // "QTZ2-*.TMP"
 
 } // namespace ShopArchive

@@ -1,20 +1,16 @@
 #include "platform/db/archivelock.h"
 
-#include "platform/db/dbfile.h"
+#include "platform/db/archivepassword.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const char *const sidecarSuffixes[] = {"-wal", "-shm", "-journal"};
-
-// A writer that keeps committing between our checkpoint and our lock is another program at work.
-constexpr int holdAttempts = 3;
+const QString operationLockSuffix = QStringLiteral(".lock");
 
 qint64 sizeOf(const QString &path)
 {
@@ -22,132 +18,166 @@ qint64 sizeOf(const QString &path)
     return info.isFile() ? info.size() : 0;
 }
 
-bool identity(const QString &path, quint64 *device, quint64 *inode)
+bool hasLeftovers(const QString &path)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    *device = status.st_dev;
-    *inode = status.st_ino;
-    return true;
+    return sizeOf(path + QLatin1String("-journal")) > 0 || sizeOf(path + QLatin1String("-wal")) > 0;
 }
 
-bool setWalMode(const QString &path, DbError *error)
+bool isWritable(const QString &path)
 {
-    Database database;
-    QList<QVariantList> rows;
-    if (!database.open(path, Database::ReadWrite, error)
-        || !database.query(QStringLiteral("PRAGMA journal_mode = WAL"), {}, &rows, error))
-        return false;
-    if (rows.value(0).value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        return dbFail(error, DbErrorNumber::CannotOpenFile, QDir::toNativeSeparators(path));
-    // The last connection to close checkpoints and removes the new file's own WAL.
-    database.close();
-    return true;
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+DbError unsettledError(const QString &path)
+{
+    return {DbErrorNumber::PermissionDenied,
+            QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche "
+                           "dell'archivio, rimaste nei file accanto ad esso, non possono esservi "
+                           "riportate.")
+                .arg(QDir::toNativeSeparators(path))};
+}
+
+// The archive's real file: a symbolic link (or a chain of them) followed to its end.
+QString realPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.absoluteFilePath() : target;
 }
 
 } // namespace
 
-bool ArchiveLock::acquire(const QString &path, DbError *error)
+bool ArchiveLock::acquire(const QString &path, const QString &password, DbError *error)
 {
     release();
-    m_path = QFileInfo(path).absoluteFilePath();
-    // A WAL-mode file whose WAL is empty or gone has nothing to settle: SQLite reads it as it is.
-    if (::access(QFile::encodeName(m_path).constData(), W_OK) != 0 && QFileInfo(m_path).isFile()
-        && (sizeOf(m_path + QLatin1String("-journal")) > 0 || sizeOf(m_path + QLatin1String("-wal")) > 0))
-        return dbFail(error, {DbErrorNumber::PermissionDenied,
-                              QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche "
-                                             "dell'archivio, rimaste nei file accanto ad esso, non possono esservi "
-                                             "riportate.")
-                                  .arg(QDir::toNativeSeparators(m_path))});
-    // Opening read-write lets SQLite roll back a journal left hot by a killed writer.
-    if (!m_lock.open(m_path, Database::ReadWrite, error))
+    m_path = realPath(path);
+    if (!QFileInfo(m_path).isFile())
+        return dbFail(error, DbErrorNumber::FileNotFound, QDir::toNativeSeparators(path));
+    if (!isWritable(m_path))
+        return dbFail(error, hasLeftovers(m_path) ? unsettledError(m_path)
+                                                  : DbError::make(DbErrorNumber::PermissionDenied,
+                                                                  QDir::toNativeSeparators(m_path)));
+    if (!m_operation.hold(m_path + operationLockSuffix, m_path, error))
         return false;
-    identity(m_path, &m_device, &m_inode);
-    for (int attempt = 0; attempt < holdAttempts; ++attempt) {
-        if (!hold(error)) {
-            release();
-            return false;
-        }
-        if (!m_wal || sizeOf(m_path + QLatin1String("-wal")) == 0) {
-            recordSidecars();
-            return true;
-        }
-        m_lock.rollback();
-    }
-    release();
-    return dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(m_path));
-}
-
-bool ArchiveLock::settle(const QString &path, DbError *error)
-{
-    ArchiveLock lock;
-    return lock.acquire(path, error);
-}
-
-bool ArchiveLock::hold(DbError *error)
-{
-    QList<QVariantList> rows;
-    if (!m_lock.query(QStringLiteral("PRAGMA journal_mode"), {}, &rows, error))
+    if (!ArchivePassword::open(m_archive, m_path, password, Database::ReadWrite, error)) {
+        release();
         return false;
-    m_wal = rows.value(0).value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
-    if (m_wal) {
-        // TRUNCATE: every committed frame goes into the file and the WAL is left empty.
-        if (!m_lock.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, &rows, error))
-            return false;
-        if (rows.value(0).value(0).toInt() != 0)
-            return dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(m_path));
     }
-    if (!m_lock.isReadOnly())
-        return m_lock.execute(QStringLiteral("BEGIN IMMEDIATE"), error);
-    // A file no one may write: a read lock keeps it as it is.
-    return m_lock.execute(QStringLiteral("BEGIN"), error)
-        && m_lock.query(QStringLiteral("SELECT count(*) FROM sqlite_schema"), {}, nullptr, error);
-}
-
-void ArchiveLock::recordSidecars()
-{
-    m_sidecars.clear();
-    for (const char *suffix : sidecarSuffixes) {
-        Sidecar sidecar{m_path + QLatin1String(suffix), 0, 0};
-        if (identity(sidecar.path, &sidecar.device, &sidecar.inode))
-            m_sidecars.append(sidecar);
-    }
+    m_archive.setBusyTimeout(busyTimeout);
+    return DbFile::passStep(DbFile::Step::ArchiveHeld, m_path, error) || (release(), false);
 }
 
 void ArchiveLock::release()
 {
-    if (!m_lock.isOpen())
-        return;
-    m_lock.close();
-    quint64 device = 0;
-    quint64 inode = 0;
-    // Replaced: the old file's journal files must never be read as the new file's.
-    if (!identity(m_path, &device, &inode) || device != m_device || inode != m_inode)
-        removeSidecars();
-    m_sidecars.clear();
+    m_archive.close();
+    // Removed while still held, so no other operation ever holds a file no longer under the name.
+    if (m_operation.isHeld())
+        m_operation.removeName();
+    m_operation.close();
 }
 
-void ArchiveLock::removeSidecars()
-{
-    for (const Sidecar &sidecar : std::as_const(m_sidecars)) {
-        quint64 device = 0;
-        quint64 inode = 0;
-        // Only the very files seen beside the old archive; a new one is the new file's own.
-        if (identity(sidecar.path, &device, &inode) && device == sidecar.device && inode == sidecar.inode)
-            QFile::remove(sidecar.path);
-    }
-    DbFile::syncFolder(m_path);
-}
-
-bool ArchiveLock::replaceWith(const QString &work, const QString &keepName, DbError *error)
+bool ArchiveLock::compact(DbError *error)
 {
     if (!isHeld())
         return dbFail(error, DbErrorNumber::ObjectInvalid);
-    if ((m_wal && !setWalMode(work, error)) || !DbFile::finishWorkFile(work, m_path, error))
+    return m_archive.execute(QStringLiteral("VACUUM"), error)
+        && DbFile::passStep(DbFile::Step::Compacted, m_path, error);
+}
+
+bool ArchiveLock::replaceContent(const QString &workFile, DbError *error)
+{
+    if (!isHeld())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    const QString schema = QStringLiteral("nuovo");
+    if (!m_archive.attachReadOnly(workFile, schema, error))
         return false;
-    if (!DbFile::installFile(work, m_path, keepName, DbFile::Existing::Replace, error))
+    bool replaced = false;
+    {
+        DbTransaction transaction(m_archive);
+        replaced = transaction.beginWriting(error) && DbFile::passStep(DbFile::Step::ArchiveRead, m_path, error)
+            && copyContent(m_archive, schema, error) && transaction.commit(error);
+    }
+    m_archive.detach(schema);
+    return replaced && DbFile::passStep(DbFile::Step::ContentWritten, m_path, error) && compact(error);
+}
+
+bool ArchiveLock::copyContent(Database &archive, const QString &schema, DbError *error)
+{
+    const QString from = Database::quoteName(schema) + u'.';
+    QList<QVariantList> old;
+    if (!archive.query(QStringLiteral("SELECT type, name FROM main.sqlite_schema "
+                                      "WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+                       {}, &old, error))
         return false;
-    release();
-    return DbFile::passStep(DbFile::Step::SidecarsRemoved, m_path, error);
+    // A table's indexes and triggers go with it.
+    for (const QVariantList &object : std::as_const(old)) {
+        const QString kind = object.value(0).toString() == QLatin1String("view") ? QStringLiteral("VIEW ")
+                                                                                  : QStringLiteral("TABLE ");
+        if (!archive.execute(QLatin1String("DROP ") + kind + QLatin1String("main.")
+                                 + Database::quoteName(object.value(1).toString()),
+                             error))
+            return false;
+    }
+    QList<QVariantList> fresh;
+    if (!archive.query(QLatin1String("SELECT type, name, sql FROM ") + from
+                           + QLatin1String("sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' "
+                                           "ESCAPE '\\' ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' "
+                                           "THEN 1 ELSE 2 END, rowid"),
+                       {}, &fresh, error))
+        return false;
+    for (const QVariantList &object : std::as_const(fresh)) {
+        const QString name = Database::quoteName(object.value(1).toString());
+        // Created in main: the statements as stored name no schema.
+        if (!archive.execute(object.value(2).toString(), error))
+            return false;
+        if (object.value(0).toString() == QLatin1String("table")
+            && !archive.execute(QLatin1String("INSERT INTO main.") + name + QLatin1String(" SELECT * FROM ") + from
+                                    + name,
+                                error))
+            return false;
+    }
+    QList<QVariantList> rows;
+    if (!archive.query(QLatin1String("SELECT count(*) FROM ") + from
+                           + QLatin1String("sqlite_schema WHERE name = 'sqlite_sequence'"),
+                       {}, &rows, error))
+        return false;
+    if (rows.value(0).value(0).toInt() > 0
+        && (!archive.execute(QStringLiteral("DELETE FROM main.sqlite_sequence"), error)
+            || !archive.execute(QLatin1String("INSERT INTO main.sqlite_sequence SELECT * FROM ") + from
+                                    + QLatin1String("sqlite_sequence"),
+                                error)))
+        return false;
+    for (const char *pragma : {"user_version", "application_id"}) {
+        const QString name = QString::fromLatin1(pragma);
+        if (!archive.query(QLatin1String("PRAGMA ") + from + name, {}, &rows, error)
+            || !archive.execute(QLatin1String("PRAGMA main.") + name + u'=' + QString::number(rows.value(0).value(0).toLongLong()),
+                                error))
+            return false;
+    }
+    return true;
+}
+
+bool ArchiveLock::settle(const QString &path, DbError *error)
+{
+    const QString real = realPath(path);
+    if (!isWritable(real) && QFileInfo(real).isFile()) {
+        // A WAL-mode file whose WAL is empty or gone has nothing to settle: SQLite reads it as it is.
+        return !hasLeftovers(real) || dbFail(error, unsettledError(real));
+    }
+    // Opening read-write lets SQLite roll back a journal left hot by a killed writer.
+    Database database;
+    QList<QVariantList> rows;
+    if (!database.open(real, Database::ReadWrite, error))
+        return false;
+    database.setBusyTimeout(busyTimeout);
+    if (!database.query(QStringLiteral("PRAGMA journal_mode"), {}, &rows, error))
+        return false;
+    if (rows.value(0).value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return true;
+    // TRUNCATE: every committed frame goes into the file and the WAL is left empty, for a
+    // reader that could not read it.
+    if (!database.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, &rows, error))
+        return false;
+    return rows.value(0).value(0).toInt() == 0
+        || dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(real));
 }

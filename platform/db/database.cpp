@@ -8,14 +8,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray sqliteHeader("SQLite format 3\0", 16);
-
 // The checks an open makes before SQLite sees the file: SQLite would take a 0-byte file for
-// an empty database and a missing one as a request to create it.
+// an empty database and a missing one as a request to create it. The file itself is never
+// opened here: closing any descriptor of it would drop the locks that SQLite connections of
+// this process hold on it. SQLite reads the header and refuses a file that is not a database.
 bool checkDatabaseFile(const QString &path, DbError *error)
 {
     if (path.trimmed().isEmpty())
@@ -25,19 +26,16 @@ bool checkDatabaseFile(const QString &path, DbError *error)
         return dbFail(error, DbErrorNumber::InvalidPath, path);
     if (!info.exists())
         return dbFail(error, DbErrorNumber::FileNotFound, path);
-    // A pipe would block the read below and a device never ends: neither is a database.
-    if (!info.isFile())
+    // A pipe would block the read and a device never ends: neither is a database.
+    if (!info.isFile() || info.size() == 0)
         return dbFail(error, DbErrorNumber::NotADatabase, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::PermissionsError)
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0) {
+        if (errno == EACCES)
             return dbFail(error, {DbErrorNumber::PermissionDenied,
                                   QStringLiteral("Permesso negato: il file '%1' non è leggibile.")
                                       .arg(QDir::toNativeSeparators(path))});
         return dbFail(error, DbErrorNumber::CannotOpenFile, path);
     }
-    if (file.read(sqliteHeader.size()) != sqliteHeader)
-        return dbFail(error, DbErrorNumber::NotADatabase, path);
     return true;
 }
 
@@ -301,6 +299,43 @@ bool Database::beginTransaction(DbError *error)
     return execute(QStringLiteral("BEGIN"), error);
 }
 
+bool Database::beginWriting(DbError *error)
+{
+    return execute(QStringLiteral("BEGIN IMMEDIATE"), error);
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    if (isOpen())
+        sqlite3_busy_timeout(m_connection->handle, milliseconds);
+}
+
+bool Database::copyInto(const QString &target, DbError *error) const
+{
+    if (!isOpen())
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    const QFileInfo info(target);
+    // An empty file is a work file made ready for the copy, with its permissions.
+    if (info.isSymLink() || !info.isFile() || info.size() != 0)
+        return dbFail(error, DbErrorNumber::DatabaseExists, target);
+    sqlite3 *copy = openHandle(info.absoluteFilePath(), SQLITE_OPEN_READWRITE, error);
+    if (!copy)
+        return false;
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_connection->handle, "main");
+    int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+    if (backup) {
+        const int finished = sqlite3_backup_finish(backup);
+        if (rc == SQLITE_DONE)
+            rc = finished;
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        dbFail(error, SqliteSupport::errorFor(copy, rc));
+        sqlite3_close_v2(copy);
+        return false;
+    }
+    return sqlite3_close(copy) == SQLITE_OK || dbFail(error, DbErrorNumber::DeviceIOError, target);
+}
+
 bool Database::commit(DbError *error)
 {
     return execute(QStringLiteral("COMMIT"), error);
@@ -405,6 +440,14 @@ bool DbTransaction::begin(DbError *error)
     if (m_active)
         return dbFail(error, DbErrorNumber::InvalidArgument);
     m_active = m_database.beginTransaction(error);
+    return m_active;
+}
+
+bool DbTransaction::beginWriting(DbError *error)
+{
+    if (m_active)
+        return dbFail(error, DbErrorNumber::InvalidArgument);
+    m_active = m_database.beginWriting(error);
     return m_active;
 }
 

@@ -67,10 +67,19 @@ public:
     // fails.
     bool compactInto(const QString &path, DbError *error = nullptr) const;
 
+    // Copies the whole database, as this connection sees it (inside its transaction, if one is
+    // open), into an existing empty file through SQLite's backup, which flushes it to disk.
+    bool copyInto(const QString &path, DbError *error = nullptr) const;
+
     // Calls progress every so many steps of the engine while a statement runs; none stops it.
     void setProgressHandler(int steps, std::function<void()> progress);
 
     bool beginTransaction(DbError *error = nullptr);
+    // BEGIN IMMEDIATE: the write lock taken at once, so nothing read afterwards can change
+    // before the commit.
+    bool beginWriting(DbError *error = nullptr);
+    // How long a statement waits for another connection's lock before failing with 3356.
+    void setBusyTimeout(int milliseconds);
     bool commit(DbError *error = nullptr);
     bool rollback(DbError *error = nullptr);
     bool isInTransaction() const;
@@ -105,6 +114,8 @@ public:
     DbTransaction &operator=(const DbTransaction &) = delete;
 
     bool begin(DbError *error = nullptr);
+    // BEGIN IMMEDIATE (Database::beginWriting).
+    bool beginWriting(DbError *error = nullptr);
     bool commit(DbError *error = nullptr);
     bool rollback(DbError *error = nullptr);
     bool isActive() const { return m_active; }

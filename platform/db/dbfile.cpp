@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +32,39 @@ QString folderOf(const QString &path)
 bool failFor(int errorNumber, const QString &path, bool inFolder, DbError *error)
 {
     return dbFail(error, DbFile::errorFor(errorNumber, path, inFolder));
+}
+
+// The byte an open-file-description lock holds: past SQLite's own lock bytes (from 1 GiB), so
+// that SQLite's locks on the same file never meet it.
+constexpr off_t heldByte = 0x40000400;
+
+bool lockHeldByte(int file, short type)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = heldByte;
+    lock.l_len = 1;
+    return ::fcntl(file, F_OFD_SETLK, &lock) == 0;
+}
+
+bool sameInode(int file, const QString &path)
+{
+    struct stat held;
+    struct stat named;
+    return ::fstat(file, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+mode_t workMode(const QString &model, int *errorNumber)
+{
+    struct stat modelStatus;
+    if (::stat(QFile::encodeName(model).constData(), &modelStatus) != 0) {
+        *errorNumber = errno;
+        return 0;
+    }
+    // A read-only archive makes a work file its owner can still write: no one else gains access.
+    return (modelStatus.st_mode & 07777) | S_IRUSR | S_IWUSR;
 }
 
 bool syncFile(const QString &path, DbError *error)
@@ -187,6 +221,142 @@ bool finishWorkFile(const QString &path, const QString &model, DbError *error)
     if (::chmod(encoded(path).constData(), modelStatus.st_mode & 07777) != 0)
         return failFor(errno, path, false, error);
     return true;
+}
+
+bool HeldFile::create(const QString &path, const QString &model, DbError *error)
+{
+    close();
+    int modelError = 0;
+    const mode_t mode = workMode(model, &modelError);
+    if (modelError != 0)
+        return failFor(modelError, model, false, error);
+    const QByteArray name = encoded(path);
+    // Made nameless, locked, then given its name: no other run ever sees it unheld.
+    int file = ::open(encoded(folderOf(path)).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    bool named = false;
+    if (file >= 0) {
+        if (!lockHeldByte(file, F_WRLCK) || ::fchmod(file, mode) != 0) {
+            const int lockError = errno;
+            ::close(file);
+            return failFor(lockError, path, false, error);
+        }
+        const QByteArray procName = "/proc/self/fd/" + QByteArray::number(file);
+        if (::linkat(AT_FDCWD, procName.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            const int linkError = errno;
+            ::close(file);
+            if (linkError != ENOENT && linkError != EOPNOTSUPP && linkError != EXDEV)
+                return failFor(linkError, path, true, error);
+            file = -1;
+        } else {
+            named = true;
+        }
+    }
+    if (!named) {
+        // A file system without nameless files: the name appears a moment before its lock.
+        file = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (file < 0)
+            return failFor(errno, path, true, error);
+        if (!lockHeldByte(file, F_WRLCK) || ::fchmod(file, mode) != 0) {
+            const int lockError = errno;
+            ::unlink(name.constData());
+            ::close(file);
+            return failFor(lockError, path, false, error);
+        }
+    }
+    m_file = file;
+    m_path = path;
+    return true;
+}
+
+bool HeldFile::hold(const QString &path, const QString &model, DbError *error)
+{
+    close();
+    int modelError = 0;
+    const mode_t mode = workMode(model, &modelError);
+    if (modelError != 0)
+        return failFor(modelError, model, false, error);
+    // The name may be removed by its holder as it lets it go: then it is taken again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int file = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (file < 0)
+            return failFor(errno, path, true, error);
+        if (!lockHeldByte(file, F_WRLCK)) {
+            const int lockError = errno;
+            ::close(file);
+            return failFor(lockError == EAGAIN || lockError == EACCES ? EBUSY : lockError, path, false, error);
+        }
+        if (sameInode(file, path)) {
+            m_file = file;
+            m_path = path;
+            return true;
+        }
+        ::close(file);
+    }
+    return failFor(EBUSY, path, false, error);
+}
+
+bool HeldFile::sync(DbError *error)
+{
+    if (m_file < 0)
+        return dbFail(error, DbErrorNumber::ObjectInvalid);
+    return ::fsync(m_file) == 0 || failFor(errno, m_path, false, error);
+}
+
+bool HeldFile::isAt(const QString &path) const
+{
+    return m_file >= 0 && sameInode(m_file, path);
+}
+
+void HeldFile::removeName()
+{
+    if (isAt(m_path))
+        ::unlink(encoded(m_path).constData());
+}
+
+void HeldFile::close()
+{
+    if (m_file >= 0)
+        ::close(m_file);
+    m_file = -1;
+}
+
+bool installHeldFile(HeldFile &work, const QString &target, DbError *error)
+{
+    if (!work.sync(error) || !passStep(Step::WorkFileSynced, work.path(), error))
+        return false;
+    // Another file under the work name is not the one written: it is never installed.
+    if (!work.isAt(work.path()))
+        return failFor(ENOENT, work.path(), false, error);
+    if (!renameWithoutReplacing(work.path(), target, error) || !passStep(Step::NewInPlace, target, error))
+        return false;
+    syncFolder(target);
+    return passStep(Step::FolderSynced, target, error);
+}
+
+QString uniqueWorkName(const QString &folder, const QString &prefix, const QString &suffix)
+{
+    const quint64 part = QRandomGenerator::system()->generate64();
+    return QDir(folder).filePath(prefix + u'-' + QString::number(::getpid(), 36).toUpper() + u'-'
+                                 + QString::number(part, 36).toUpper() + suffix);
+}
+
+void removeLeftovers(const QString &folder, const QStringList &nameFilters)
+{
+    const QStringList names = QDir(folder).entryList(nameFilters, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        const int file = ::open(encoded(path).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0)
+            continue;
+        // Held: a live run's. Free: removed while this process holds it, so no run can take it
+        // between the check and the removal.
+        if (lockHeldByte(file, F_WRLCK) && sameInode(file, path)) {
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                ::unlink(encoded(path + QLatin1String(suffix)).constData());
+            ::unlink(encoded(path).constData());
+        }
+        ::close(file);
+    }
 }
 
 bool installFile(const QString &work, const QString &target, const QString &keepName, Existing existing,

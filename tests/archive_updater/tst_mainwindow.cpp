@@ -55,8 +55,8 @@ private slots:
     void convertsAndKeepsTheOldArchive()
     {
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
-        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
         const auto oldArticles = OldShopArchive::rows(m_archive, QStringLiteral("Archivio Articoli"));
+        const QStringList oldClients = TestShopArchive::descriptions(m_archive, QStringLiteral("Archivio Clienti"));
         m_bed->ui.fileChooser.answers.enqueue(m_archive);
         m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
 
@@ -68,7 +68,9 @@ private slots:
         QVERIFY(!m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
         QVERIFY(m_window->cmd_Comando[frm_Principale::Annulla]->isEnabled());
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
-        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))), oldHash);
+        const QString kept = m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
+        QCOMPARE(OldShopArchive::formatMarker(kept), 0);
+        QCOMPARE(TestShopArchive::descriptions(kept, QStringLiteral("Archivio Clienti")), oldClients);
         QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
         QCOMPARE(OldShopArchive::rows(m_archive, QStringLiteral("Archivio Articoli")), oldArticles);
 
@@ -94,9 +96,9 @@ private slots:
         QCOMPARE(shopHashes(), before);
     }
 
-    // A read-only archive is converted all the same: the new archive and KELVO07.UPD are
-    // read-only as the archive was.
-    void convertsAReadOnlyArchive()
+    // A read-only archive is written in place or not at all: it is refused, named, unchanged,
+    // and no file is left beside it.
+    void refusesAReadOnlyArchive()
     {
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const QFile::Permissions open = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther
@@ -107,12 +109,18 @@ private slots:
             // The user's own archive.
             QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
             QVERIFY(QFile::setPermissions(m_archive, readable));
-            convertAnsweringYes();
+            const QByteArray before = TestShopArchive::fileHash(m_archive);
+            m_bed->ui.fileChooser.answers.enqueue(m_archive);
+            m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
+            m_window->cmd_Comando[frm_Principale::Avvio]->click();
+            QCOMPARE(m_bed->messages().value(1),
+                     QStringLiteral("Errore in Origine: Permesso negato: il file '%1' non è scrivibile.\r\n"
+                                    "Il file archivio originale non è stato modificato.")
+                         .arg(QDir::toNativeSeparators(m_archive)));
+            QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         });
-        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
-        QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
-        for (const QString &archive : {m_archive, m_bed->shopFile(QStringLiteral("KELVO07.UPD"))})
-            QCOMPARE(TestShopArchive::permissionBits(archive), 0444u);
+        QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("Mercalia_2.MDB")}));
+        QCOMPARE(OldShopArchive::formatMarker(m_archive), 0);
     }
 
     // Rows the new archive refuses do not stop the conversion, and are not lost silently: the
@@ -124,7 +132,7 @@ private slots:
         QVERIFY(OldShopArchive::replaceWithoutKey(m_archive, QStringLiteral("Archivio Fatture"),
                                                   {{1, "a"}, {1, "b"}, {2, "c"}, {2, "d"}, {2, "e"}}));
         QVERIFY(OldShopArchive::replaceWithoutKey(m_archive, QStringLiteral("Tabella Valute"), {{1, "Euro"}, {1, "Lira"}}));
-        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
+        const QStringList oldClients = TestShopArchive::descriptions(m_archive, QStringLiteral("Archivio Clienti"));
         m_bed->ui.fileChooser.answers.enqueue(m_archive);
         m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
 
@@ -140,7 +148,12 @@ private slots:
                                 "Il file archivio originale, con tutte le righe, è stato rinominato 'KELVO07.UPD'. "
                                 "Per uscire dall'applicazione premete ESCI."));
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
-        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))), oldHash);
+        QCOMPARE(OldShopArchive::rows(m_bed->shopFile(QStringLiteral("KELVO07.UPD")), QStringLiteral("Archivio Fatture"))
+                     .size(),
+                 5);
+        QCOMPARE(TestShopArchive::descriptions(m_bed->shopFile(QStringLiteral("KELVO07.UPD")),
+                                               QStringLiteral("Archivio Clienti")),
+                 oldClients);
         QCOMPARE(OldShopArchive::rows(m_archive, QStringLiteral("Archivio Fatture")).size(), 2);
         QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
     }
@@ -162,7 +175,7 @@ private slots:
         const bool committed = leftover == TestShopArchive::Leftover::CommittedInWal;
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
         QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY(TestShopArchive::leave(leftover, m_archive, m_bed->shopFile(QStringLiteral("KELVO07.MDB"))));
+        QVERIFY(TestShopArchive::leave(leftover, m_archive, m_bed->shopFile(QStringLiteral("KELVO07-1-INTERROTTO.MDB"))));
         convertAnsweringYes();
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
         const QString kept = m_bed->shopFile(QStringLiteral("KELVO07.UPD"));

@@ -43,9 +43,8 @@ private slots:
         m_bed.reset();
     }
 
-    // The work copy is made with the archive's permissions, which the new archive keeps; the
-    // old archive stays whole under the kept name. A work copy left by an interrupted run is
-    // replaced.
+    // The work copy is made with the archive's permissions, which the archive keeps; the old
+    // archive stays whole under the kept name. A work copy left by an interrupted run goes.
     void putsTheWorkCopyInPlace_data()
     {
         QTest::addColumn<bool>("leftover");
@@ -57,20 +56,23 @@ private slots:
         QFETCH(bool, leftover);
         QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
         if (leftover)
-            QVERIFY(writeFile(m_bed->shopFile(QStringLiteral("KELVO07.MDB")), "interrotto"));
-        const QByteArray archiveHash = TestShopArchive::fileHash(m_archive);
+            QVERIFY(writeFile(m_bed->shopFile(QStringLiteral("KELVO07-1-INTERROTTO.MDB")), "interrotto"));
+        const QStringList articles = TestShopArchive::descriptions(m_archive, QStringLiteral("Archivio Articoli"));
         {
             UpdaterFiles files(m_archive);
             UpdaterMessage message;
-            QVERIFY(files.holdArchive(&message));
             QVERIFY2(files.makeWorkCopy(&message), qPrintable(message.text));
-            QCOMPARE(files.workCopy(), m_bed->shopFile(QStringLiteral("KELVO07.MDB")));
+            QVERIFY(QFileInfo(files.workCopy()).fileName().startsWith(QLatin1String("KELVO07-")));
             QCOMPARE(TestShopArchive::permissionBits(files.workCopy()), 0600u);
             QCOMPARE(OldShopArchive::formatMarker(files.workCopy()), 1);
+            QCOMPARE(m_bed->shopFiles().size(), 2);
+            QVERIFY(files.holdArchive(&message));
             QVERIFY(files.putInPlace(&message));
         }
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
-        QCOMPARE(TestShopArchive::fileHash(m_bed->shopFile(QStringLiteral("KELVO07.UPD"))), archiveHash);
+        QCOMPARE(TestShopArchive::descriptions(m_bed->shopFile(QStringLiteral("KELVO07.UPD")),
+                                               QStringLiteral("Archivio Articoli")),
+                 articles);
         QCOMPARE(OldShopArchive::formatMarker(m_archive), 1);
         QCOMPARE(TestShopArchive::permissionBits(m_archive), 0600u);
     }
@@ -97,7 +99,6 @@ private slots:
         UpdaterMessage message;
         {
             UpdaterFiles files(m_archive);
-            QVERIFY(files.holdArchive(&message));
             QVERIFY(!files.makeWorkCopy(&message));
         }
         QCOMPARE(message.title, title);
@@ -109,37 +110,11 @@ private slots:
                      QCryptographicHash::hash("altro", QCryptographicHash::Sha256));
     }
 
-    // An archive under the work copy's or the kept archive's name is refused, named, and
-    // kept: the updater would take it for a leftover of its own.
-    void archiveUnderAWorkNameIsRefused_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("the work copy's") << QStringLiteral("KELVO07.MDB");
-        QTest::newRow("the kept archive's") << QStringLiteral("KELVO07.UPD");
-    }
-    void archiveUnderAWorkNameIsRefused()
-    {
-        QFETCH(QString, name);
-        const QString archive = m_bed->shopFile(name);
-        QVERIFY(QFile::rename(m_archive, archive));
-        const QByteArray before = TestShopArchive::fileHash(archive);
-        UpdaterMessage message;
-        {
-            UpdaterFiles files(archive);
-            QVERIFY(!files.holdArchive(&message));
-        }
-        QCOMPARE(message.title, QStringLiteral("Errore in Origine"));
-        QVERIFY2(message.text.contains(QDir::toNativeSeparators(archive)), qPrintable(message.text));
-        QCOMPARE(m_bed->shopFiles(), QStringList({name}));
-        QCOMPARE(TestShopArchive::fileHash(archive), before);
-    }
-
-    // A failure at any step of the replacement: the archive's name holds a complete archive,
-    // old or new, whose journal files are its own, and the files made are as private as the
-    // archive.
+    // A failure at any step of the conversion's writing: the archive holds the old content
+    // or the new, whole, and the files made are as private as the archive.
     void failedStepKeepsAnArchiveInPlace_data()
     {
-        replacementSteps();
+        replacementSteps(false);
     }
     void failedStepKeepsAnArchiveInPlace()
     {
@@ -160,9 +135,8 @@ private slots:
         UpdaterMessage message;
         {
             UpdaterFiles files(m_archive);
-            QVERIFY(files.holdArchive(&message));
             QVERIFY(files.makeWorkCopy(&message));
-            QVERIFY(!files.putInPlace(&message));
+            QVERIFY(!files.holdArchive(&message) || !files.putInPlace(&message));
         }
         QVERIFY(reached);
         QVERIFY2(message.text.contains(QDir::toNativeSeparators(m_archive)), qPrintable(message.text));
@@ -171,15 +145,17 @@ private slots:
         const QString oldArchive = marker == 0 ? m_archive : m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
         QVERIFY(TestShopArchive::descriptions(oldArchive, QStringLiteral("Archivio Articoli"))
                     .contains(TestShopArchive::committedRow()));
+        // A conversion that did not happen leaves no file of its own beside the archive.
+        if (marker == 0)
+            QCOMPARE(m_bed->shopFiles().filter(QStringLiteral("KELVO07")), QStringList());
     }
 
-    // The updater stopped right after any step of the replacement: the archive's name holds
-    // a complete archive, old or new, every file is as private as the archive, the old
-    // archive holds every committed row, and a run that did not get as far as putting the new
-    // archive in place can simply be made again.
+    // The updater stopped right after any step: the archive holds the old content or the new,
+    // whole, every file is as private as the archive, the old archive holds every committed
+    // row, and a run stopped before it kept the old archive can simply be made again.
     void stopAtAnyStepThenRunAgain_data()
     {
-        replacementSteps();
+        replacementSteps(true);
     }
     void stopAtAnyStepThenRunAgain()
     {
@@ -191,8 +167,8 @@ private slots:
         const auto convert = [this] {
             UpdaterFiles files(m_archive);
             UpdaterMessage message;
-            QVERIFY2(files.holdArchive(&message), qPrintable(message.text));
             QVERIFY2(files.makeWorkCopy(&message), qPrintable(message.text));
+            QVERIFY2(files.holdArchive(&message), qPrintable(message.text));
             QVERIFY2(files.putInPlace(&message), qPrintable(message.text));
         };
         const QString kept = m_bed->shopFile(QStringLiteral("KELVO07.UPD"));
@@ -206,7 +182,8 @@ private slots:
         QVERIFY(TestShopArchive::isIntact(m_archive));
         QCOMPARE(OldShopArchive::formatMarker(m_archive), marker);
         QVERIFY(holdsTheCommittedRow(marker == 0 ? m_archive : kept));
-        if (marker == 1)
+        // Once the old archive is kept, a new run refuses to replace the copy: the user moves it.
+        if (marker == 1 || QFileInfo::exists(kept))
             return;
 
         convert();
@@ -217,17 +194,21 @@ private slots:
     }
 
 private:
-    // The steps of the replacement, each with the format marker of the archive under its
-    // name once the replacement failed or stopped there.
-    static void replacementSteps()
+    // The steps of the conversion's writing, each with the format marker of the archive once
+    // it failed or stopped there. A failed compaction leaves the converted archive as it is,
+    // so it is only a step to stop at.
+    static void replacementSteps(bool stops)
     {
         QTest::addColumn<DbFile::Step>("step");
         QTest::addColumn<int>("marker");
-        QTest::newRow("work copy synced") << DbFile::Step::WorkFileSynced << 0;
-        QTest::newRow("old archive kept") << DbFile::Step::OldKept << 0;
-        QTest::newRow("new archive in place") << DbFile::Step::NewInPlace << 1;
-        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 1;
-        QTest::newRow("journal files removed") << DbFile::Step::SidecarsRemoved << 1;
+        QTest::newRow("archive held") << DbFile::Step::ArchiveHeld << 0;
+        QTest::newRow("archive read") << DbFile::Step::ArchiveRead << 0;
+        QTest::newRow("old archive's copy synced") << DbFile::Step::WorkFileSynced << 0;
+        QTest::newRow("old archive's copy named") << DbFile::Step::NewInPlace << 0;
+        QTest::newRow("folder synced") << DbFile::Step::FolderSynced << 0;
+        QTest::newRow("new content written") << DbFile::Step::ContentWritten << 1;
+        if (stops)
+            QTest::newRow("archive compacted") << DbFile::Step::Compacted << 1;
     }
 
     std::unique_ptr<UpdaterTestBed> m_bed;

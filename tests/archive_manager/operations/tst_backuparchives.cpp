@@ -309,26 +309,29 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Errore non previsto n. 3049: ")), qPrintable(message));
         QVERIFY2(message.contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_archive) + QLatin1Char('\'')),
                  qPrintable(message));
-        QVERIFY2(!message.contains(ShopArchive::compactionFileName()), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("QTZ2")), qPrintable(message));
         QCOMPARE(TestShopArchive::fileHash(m_archive), damagedHash);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
     }
 
-    // An origin under the name of the backup's work file beside the destination is refused,
-    // named, and kept: the backup would take it for a leftover of its own.
-    void originUnderTheWorkNameIsRefused()
+    // Work files beside the destination that no run holds are leftovers of interrupted runs
+    // and go; one that another run holds is that run's, and stays as it is.
+    void onlyUnheldWorkFilesAreLeftovers()
     {
-        const QString origin = m_bed->filePath(ShopArchive::compactionFileName());
-        QVERIFY(QFile::rename(m_archive, origin));
-        m_bed->choose({origin, m_backup});
+        const QString leftover = m_bed->filePath(QStringLiteral("QTZ2-1-INTERROTTO.TMP"));
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::NewOnly));
+        file.close();
+        DbFile::HeldFile live;
+        QVERIFY(live.create(m_bed->filePath(QStringLiteral("QTZ2-2-INCORSO.TMP")), m_archive));
+        m_bed->choose({m_archive, m_backup});
         m_bed->answerYes();
         BackupArchives(*m_window);
 
-        QCOMPARE(m_bed->ui.messageBox.calls.value(1).title, QStringLiteral("Errore non previsto n. 3044"));
-        QVERIFY2(m_bed->messages().value(1).contains(QDir::toNativeSeparators(origin)),
-                 qPrintable(m_bed->messages().value(1)));
-        QCOMPARE(m_bed->files(), QStringList({ShopArchive::compactionFileName()}));
-        QCOMPARE(TestShopArchive::fileHash(origin), m_archiveHash);
+        QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
+        QCOMPARE(m_bed->files(), QStringList({QFileInfo(m_backup).fileName(), QStringLiteral("QTZ2-2-INCORSO.TMP"),
+                                              QFileInfo(m_archive).fileName()}));
+        QVERIFY(live.isAt(live.path()));
     }
 
     // A read-only archive (copied from a disc, say) is backed up all the same, into a backup
@@ -363,7 +366,7 @@ private slots:
         QCOMPARE(TestShopArchive::permissionBits(m_backup), 0444u);
         QVERIFY(TestShopArchive::isIntact(m_backup));
         QCOMPARE(TestShopArchive::fileHash(m_archive), m_archiveHash);
-        QVERIFY(!QFileInfo::exists(m_bed->filePath(ShopArchive::compactionFileName())));
+        QVERIFY(m_bed->files().filter(QStringLiteral("QTZ2")).isEmpty());
     }
 
     // A destination folder that cannot be written is named, not the archive.
@@ -431,7 +434,8 @@ private slots:
         QFETCH(TestShopArchive::Leftover, leftover);
         const bool committed = leftover == TestShopArchive::Leftover::CommittedInWal;
         QVERIFY(QFile::setPermissions(m_archive, QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY(TestShopArchive::leave(leftover, m_archive, m_bed->filePath(QStringLiteral("QTZ2.TMP"))));
+        const QString interrupted = m_bed->filePath(QStringLiteral("QTZ2-1-INTERROTTO.TMP"));
+        QVERIFY(TestShopArchive::leave(leftover, m_archive, interrupted));
         QStringList widerFiles;
         m_window->onStatus = [&](const QString &) {
             for (const QString &file : m_bed->files()) {
@@ -451,7 +455,7 @@ private slots:
                      .contains(TestShopArchive::committedRow()),
                  committed);
         QVERIFY(!TestShopArchive::tables(m_backup).contains(QStringLiteral("Ingombro")));
-        QVERIFY(!QFileInfo::exists(m_bed->filePath(QStringLiteral("QTZ2.TMP"))));
+        QVERIFY(!QFileInfo::exists(interrupted));
     }
 
 private:

@@ -147,42 +147,15 @@ private slots:
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
     }
 
-    // Work files left by an interrupted repair are the repair's own: they go, and the
-    // repair runs.
-    void leftoverWorkFilesAreRemoved()
+    // The operation lock left beside the archive by an interrupted repair is free: the next
+    // repair takes it, and removes it at its end.
+    void leftoverLockIsTaken()
     {
-        for (const char *name : {"QTZ2.TMP", "QTZ2.TMP-journal", "QTZ2.OLD"}) {
-            QFile leftover(m_bed->filePath(QString::fromLatin1(name)));
-            QVERIFY(leftover.open(QIODevice::WriteOnly));
-            leftover.write("di prima");
-        }
+        QFile leftover(m_archive + QStringLiteral(".lock"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
         repairSucceeds();
         QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
-    }
-
-    // An archive under one of the repair's own work names is refused, named, and kept: the
-    // repair would take it for a leftover of its own.
-    void archiveUnderAWorkNameIsRefused_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("the compacted copy's") << ShopArchive::compactionFileName();
-        QTest::newRow("the kept archive's") << ShopArchive::keptArchiveFileName();
-    }
-    void archiveUnderAWorkNameIsRefused()
-    {
-        QFETCH(QString, name);
-        const QString archive = m_bed->filePath(name);
-        QVERIFY(QFile::rename(m_archive, archive));
-        const QByteArray before = TestShopArchive::fileHash(archive);
-        m_bed->choose({archive});
-        m_bed->answerYes();
-        RepairArchive(*m_window);
-
-        QCOMPARE(m_bed->ui.messageBox.calls.value(1).title, QStringLiteral("Errore non previsto n. 3044"));
-        QVERIFY2(m_bed->messages().value(1).contains(QDir::toNativeSeparators(archive)),
-                 qPrintable(m_bed->messages().value(1)));
-        QCOMPARE(m_bed->files(), QStringList({name}));
-        QCOMPARE(TestShopArchive::fileHash(archive), before);
     }
 
     // An archive that cannot be written, with a change still to be rolled back or moved in
@@ -215,35 +188,9 @@ private slots:
         QCOMPARE(after, before);
     }
 
-    // A read-only archive is repaired all the same, and stays read-only.
-    void readOnlyArchiveIsRepaired()
+    // A read-only archive is written in place or not at all: it is refused, named, unchanged.
+    void readOnlyArchiveIsRefused()
     {
-        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
-                                                           | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup
-                                                           | QFile::ExeOther));
-        OperationTestBed::runWithoutPrivileges([&] {
-            // The user's own archive.
-            QVERIFY(QFile::remove(m_archive));
-            QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-            QVERIFY(QFile::setPermissions(m_archive, readable));
-            m_bed->choose({m_archive});
-            m_bed->answerYes();
-            RepairArchive(*m_window);
-            QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
-        });
-        QCOMPARE(TestShopArchive::permissionBits(m_archive), 0444u);
-        QVERIFY(TestShopArchive::isIntact(m_archive));
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
-    }
-
-    // Another user's archive that this one may read but not write: the system refuses to
-    // keep it by a hard link, and the message says that the file is not writable, naming it.
-    void othersReadOnlyArchiveIsNamed()
-    {
-        QFile protectedLinks(QStringLiteral("/proc/sys/fs/protected_hardlinks"));
-        if (::geteuid() != 0 || !protectedLinks.open(QIODevice::ReadOnly) || protectedLinks.readAll().trimmed() != "1")
-            QSKIP("needs another user's archive and a system that protects hard links");
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(m_archive, readable));
         QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
@@ -252,12 +199,13 @@ private slots:
         const QByteArray before = TestShopArchive::fileHash(m_archive);
         repairWithoutPrivilegesFails(QStringLiteral("Permesso negato: il file '%1' non è scrivibile.")
                                          .arg(QDir::toNativeSeparators(m_archive)));
+        QCOMPARE(TestShopArchive::permissionBits(m_archive), 0444u);
         QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
     }
 
-    // A folder where the work file cannot be made: the message says so, naming the folder,
-    // and the archive stays as it was.
+    // A folder where the operation's lock cannot be made beside the archive: the message says
+    // so, naming the folder, and the archive stays as it was.
     void readOnlyFolderIsNamed()
     {
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
@@ -307,18 +255,17 @@ private slots:
         }
     }
 
-    // A fault between two steps of the replacement, as a failure or as the program
-    // stopping there (a child process that ends at the step): the archive's name holds a
-    // complete archive with every committed row, every file made is as private as the
-    // archive, and the next repair succeeds and leaves the archive alone in its folder.
+    // A fault between two steps of the repair, as a failure or as the program stopping there
+    // (a child process that ends at the step): the archive holds every committed row, every
+    // file made is as private as the archive, and the next repair succeeds and leaves the
+    // archive alone in its folder.
     void faultBetweenSteps_data()
     {
         QTest::addColumn<DbFile::Step>("step");
         QTest::addColumn<bool>("stops");
         const std::pair<DbFile::Step, const char *> steps[] = {
-            {DbFile::Step::WorkFileSynced, "work file synced"}, {DbFile::Step::OldKept, "old archive kept"},
-            {DbFile::Step::NewInPlace, "new archive in place"}, {DbFile::Step::FolderSynced, "folder synced"},
-            {DbFile::Step::SidecarsRemoved, "journal files removed"}};
+            {DbFile::Step::ArchiveHeld, "archive held"}, {DbFile::Step::ArchiveRead, "archive checked"},
+            {DbFile::Step::Compacted, "archive compacted"}};
         for (const auto &[step, name] : steps) {
             QTest::addRow("fails after %s", name) << step << false;
             QTest::addRow("stops after %s", name) << step << true;

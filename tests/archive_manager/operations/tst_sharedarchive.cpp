@@ -1,0 +1,407 @@
+#include "archive_manager/operations/archiveoperations.h"
+#include "archive_manager/operations/shoparchive.h"
+#include "platform/db/dbfile.h"
+#include "fakeoperationwindow.h"
+#include "operationtestbed.h"
+#include "testshoparchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <list>
+#include <thread>
+
+// The archive is shared: a shop program keeps it open while the operations run, another run
+// works in the same folder, a link names it. Every operation either refuses, changing
+// nothing, or ends with its own archive whole; no commit that a shop program was told had
+// succeeded is ever lost.
+
+namespace {
+
+const QString articles = QStringLiteral("Archivio Articoli");
+const QString clients = QStringLiteral("Archivio Clienti");
+const QString success = QStringLiteral("Operazione eseguita con successo!");
+const QString emptyWord = QStringLiteral("XHAKHEIHKYRUV");
+
+enum class Operation { Backup, Restore, Empty, Repair };
+
+const char *nameOf(Operation operation)
+{
+    switch (operation) {
+    case Operation::Backup:
+        return "backup";
+    case Operation::Restore:
+        return "restore";
+    case Operation::Empty:
+        return "empty";
+    case Operation::Repair:
+        return "repair";
+    }
+    return "";
+}
+
+// Every point where an operation may be overtaken once the user has answered its dialogs:
+// each status text it shows and each step of its files (DbFile's step hook). The action runs
+// there, with the point's number.
+class Seam
+{
+public:
+    Seam(const OperationTestBed &bed, std::function<void(int)> action) : m_bed(bed), m_action(std::move(action))
+    {
+        DbFile::setStepHook([this](DbFile::Step) {
+            reach();
+            return true;
+        });
+    }
+    ~Seam() { DbFile::setStepHook({}); }
+    void watch(FakeOperationWindow &window)
+    {
+        window.onStatus = [this](const QString &) { reach(); };
+    }
+    int reached() const { return m_count; }
+
+private:
+    void reach()
+    {
+        // A nested run's own points are not counted: it runs whole at one point.
+        if (m_inside || !m_bed.ui.fileChooser.answers.isEmpty() || !m_bed.ui.messageBox.answers.isEmpty()
+            || !m_bed.ui.inputBox.answers.isEmpty())
+            return;
+        m_inside = true;
+        m_action(m_count++);
+        m_inside = false;
+    }
+
+    const OperationTestBed &m_bed;
+    std::function<void(int)> m_action;
+    int m_count = 0;
+    bool m_inside = false;
+};
+
+// One operation on archive as a user who confirms it runs it; other is the backup's
+// destination or the restore's origin. True when it said it succeeded.
+bool runOperation(OperationTestBed &bed, Operation operation, const QString &archive, const QString &other,
+                  Seam *seam = nullptr)
+{
+    FakeOperationWindow window(int(operation) + 1, archive);
+    window.tickOnly({clients});
+    if (seam)
+        seam->watch(window);
+    const qsizetype shown = bed.ui.messageBox.calls.size();
+    switch (operation) {
+    case Operation::Backup:
+        bed.choose({archive, other});
+        bed.answerYes();
+        BackupArchives(window);
+        break;
+    case Operation::Restore:
+        bed.choose({other, archive});
+        bed.answerYes();
+        RestoreArchives(window);
+        break;
+    case Operation::Empty:
+        bed.choose({archive});
+        bed.answerYes();
+        bed.ui.inputBox.answers.enqueue(emptyWord);
+        EmptyArchives(window);
+        break;
+    case Operation::Repair:
+        bed.choose({archive});
+        bed.answerYes();
+        RepairArchive(window);
+        break;
+    }
+    bed.ui.fileChooser.answers.clear();
+    bed.ui.messageBox.answers.clear();
+    bed.ui.inputBox.answers.clear();
+    return bed.ui.messageBox.calls.size() > shown && bed.ui.messageBox.calls.last().text == success;
+}
+
+// A shop program with the archive open between sales, in WAL or rollback mode. A sale is a
+// row committed to the articles; the rows it was told were committed are kept in sold.
+class ShopProgram
+{
+public:
+    ShopProgram(const QString &archive, bool wal) : m_archive(archive)
+    {
+        QVERIFY(ShopArchive::open(m_database, archive));
+        QVERIFY(m_database.query(wal ? QStringLiteral("PRAGMA journal_mode = WAL")
+                                     : QStringLiteral("PRAGMA journal_mode = DELETE"),
+                                 {}, nullptr));
+        sell();
+    }
+    ~ShopProgram() { finish(); }
+
+    // A sale that does not wait: it is committed now or refused.
+    void sell() { record(m_database, QStringLiteral("vendita %1").arg(m_next++)); }
+
+    // A sale that waits on the archive's lock, as a shop program waits while another holds
+    // it: its own connection, on a thread of its own, until the lock is free.
+    void sellWaiting()
+    {
+        const QString row = QStringLiteral("vendita in attesa %1").arg(m_next++);
+        m_waiting.emplace_back([this, row] {
+            Database database;
+            if (ShopArchive::open(database, m_archive)
+                && database.query(QStringLiteral("PRAGMA busy_timeout = 60000"), {}, nullptr))
+                record(database, row);
+        });
+    }
+
+    void finish()
+    {
+        for (std::thread &sale : m_waiting)
+            sale.join();
+        m_waiting.clear();
+    }
+
+    QStringList sold() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_sold;
+    }
+
+private:
+    void record(Database &database, const QString &row)
+    {
+        if (!database.execute(QStringLiteral("INSERT INTO \"Archivio Articoli\" VALUES (NULL, ?)"), {row}))
+            return;
+        QMutexLocker locker(&m_mutex);
+        m_sold.append(row);
+    }
+
+    QString m_archive;
+    Database m_database;
+    int m_next = 1;
+    std::list<std::thread> m_waiting;
+    mutable QMutex m_mutex;
+    QStringList m_sold;
+};
+
+QStringList missingRows(const QStringList &expected, const QStringList &present)
+{
+    QStringList missing;
+    for (const QString &row : expected) {
+        if (!present.contains(row))
+            missing.append(row);
+    }
+    return missing;
+}
+
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+FileIdentity identityOf(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_dev, status.st_ino};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class TestSharedArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bed.reset(new OperationTestBed);
+        QVERIFY(m_bed->isValid());
+        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
+        m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
+        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
+    }
+
+    void cleanup()
+    {
+        DbFile::setStepHook({});
+        m_bed.reset();
+    }
+
+    // A shop program keeps the archive open: idle in WAL mode (it sells again afterwards),
+    // selling at every point of the operation in WAL mode, or in rollback mode with a sale
+    // waiting on the lock from every point. Whether the operation ends or refuses, every sale
+    // the shop program was told was committed is in the archive, which is whole.
+    void otherConnectionLosesNoCommit_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("shop");
+        for (Operation operation : {Operation::Backup, Operation::Restore, Operation::Empty, Operation::Repair}) {
+            for (const char *shop : {"WAL idle", "WAL writing", "rollback waiting"})
+                QTest::addRow("%s, %s", nameOf(operation), shop) << operation << QString::fromLatin1(shop);
+        }
+    }
+    void otherConnectionLosesNoCommit()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, shop);
+        if (operation == Operation::Restore)
+            QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
+        const QString other = operation == Operation::Backup ? m_bed->filePath(QStringLiteral("Copia.mdb")) : m_backup;
+        bool succeeded = false;
+        QStringList sold;
+        {
+            ShopProgram program(m_archive, shop != QLatin1String("rollback waiting"));
+            Seam seam(*m_bed, [&](int) {
+                if (shop == QLatin1String("WAL writing"))
+                    program.sell();
+                else if (shop == QLatin1String("rollback waiting"))
+                    program.sellWaiting();
+            });
+            succeeded = runOperation(*m_bed, operation, m_archive, other, &seam);
+            QVERIFY(seam.reached() > 0);
+            program.finish();
+            program.sell();
+            sold = program.sold();
+        }
+        // A shop program that keeps the lock longer than the operation waits is told as in use.
+        const QString last = m_bed->messages().constLast();
+        QVERIFY2(succeeded || last.contains(QLatin1String("in uso")) || last.contains(QLatin1String("chiudere prima")),
+                 qPrintable(m_bed->messages().join(u'\n')));
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        const QStringList rows = TestShopArchive::descriptions(m_archive, articles);
+        QVERIFY(rows.contains(TestShopArchive::archiveRows("arc", articles).constFirst()));
+        QCOMPARE(missingRows(sold, rows), QStringList());
+        QVERIFY(sold.size() >= 2);
+    }
+
+    // Chosen through a link, the operation works on the file the link names: the link stays
+    // a link, a hard-linked archive stays one file, and both names show the new archive.
+    void actsThroughLinks_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<bool>("symbolic");
+        for (Operation operation : {Operation::Restore, Operation::Empty, Operation::Repair}) {
+            QTest::addRow("%s, symbolic link", nameOf(operation)) << operation << true;
+            QTest::addRow("%s, hard link", nameOf(operation)) << operation << false;
+        }
+    }
+    void actsThroughLinks()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(bool, symbolic);
+        QVERIFY(QDir(m_bed->folder()).mkdir(QStringLiteral("negozio")));
+        const QString link = m_bed->filePath(QStringLiteral("negozio/Vestalia_2.mdb"));
+        if (symbolic)
+            QVERIFY(QFile::link(m_archive, link));
+        else
+            QVERIFY(::link(QFile::encodeName(m_archive).constData(), QFile::encodeName(link).constData()) == 0);
+        QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
+        const FileIdentity before = identityOf(m_archive);
+
+        QVERIFY2(runOperation(*m_bed, operation, link, m_backup), qPrintable(m_bed->messages().join(u'\n')));
+
+        QCOMPARE(QFileInfo(link).isSymLink(), symbolic);
+        QCOMPARE(identityOf(m_archive), before);
+        QCOMPARE(identityOf(link), before);
+        QStringList clientRows;
+        if (operation == Operation::Restore)
+            clientRows = TestShopArchive::archiveRows("bak", clients);
+        else if (operation == Operation::Repair)
+            clientRows = TestShopArchive::archiveRows("arc", clients);
+        QCOMPARE(TestShopArchive::descriptions(m_archive, clients), clientRows);
+        QCOMPARE(TestShopArchive::descriptions(link, clients), clientRows);
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup.mdb"), QStringLiteral("Vestalia_2.mdb")}));
+    }
+
+    // Two runs in one folder, the second run whole at each point of the first in turn: on
+    // another archive, or into the same folder, or on the same archive. Each ends with its
+    // own archive whole, or refuses with its archive unchanged, and no work file stays.
+    void twoRunsInOneFolder_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<bool>("sameArchive");
+        QTest::newRow("two repairs") << Operation::Repair << false;
+        QTest::newRow("a repair and a repair of the same archive") << Operation::Repair << true;
+        QTest::newRow("two backups into one folder") << Operation::Backup << false;
+        QTest::newRow("two empties") << Operation::Empty << false;
+        QTest::newRow("an empty and an empty of the same archive") << Operation::Empty << true;
+        QTest::newRow("two restores") << Operation::Restore << false;
+    }
+    void twoRunsInOneFolder()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(bool, sameArchive);
+        const QString second = sameArchive ? m_archive : m_bed->filePath(QStringLiteral("Cassa.mdb"));
+        const auto other = [&](const QString &archive) {
+            if (operation == Operation::Backup)
+                return QFileInfo(archive).absolutePath() + QLatin1String("/Copia di ") + QFileInfo(archive).fileName();
+            return m_backup;
+        };
+        for (int point = 0;; ++point) {
+            const QString shownPoint = QStringLiteral("point %1").arg(point);
+            for (const QString &file : m_bed->files())
+                QVERIFY(QFile::remove(m_bed->filePath(file)));
+            QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
+            if (!sameArchive)
+                QVERIFY(TestShopArchive::create(second, QStringLiteral("cas")));
+            QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
+            bool secondSucceeded = false;
+            bool secondRan = false;
+            Seam seam(*m_bed, [&](int reached) {
+                if (reached != point)
+                    return;
+                secondRan = true;
+                secondSucceeded = runOperation(*m_bed, operation, second, other(second));
+            });
+            const bool firstSucceeded = runOperation(*m_bed, operation, m_archive, other(m_archive), &seam);
+            DbFile::setStepHook({});
+            if (!secondRan)
+                break;
+            QVERIFY2(firstSucceeded, qPrintable(shownPoint + u'\n' + m_bed->messages().join(u'\n')));
+            checkOutcome(operation, m_archive, QStringLiteral("arc"), other(m_archive), true);
+            if (!sameArchive) {
+                QVERIFY2(secondSucceeded, qPrintable(shownPoint + u'\n' + m_bed->messages().join(u'\n')));
+                checkOutcome(operation, second, QStringLiteral("cas"), other(second), true);
+            } else if (!secondSucceeded) {
+                QVERIFY2(m_bed->messages().contains(QStringLiteral(
+                             "Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !")),
+                         qPrintable(shownPoint + u'\n' + m_bed->messages().join(u'\n')));
+            }
+            for (const QString &file : m_bed->files())
+                QVERIFY2(!file.startsWith(QLatin1String("QTZ2")) && !file.endsWith(QLatin1String(".lock")),
+                         qPrintable(shownPoint + u' ' + file));
+        }
+    }
+
+private:
+    // The archive (or the backup made of it) holds its own rows, whole, as the operation
+    // leaves them.
+    void checkOutcome(Operation operation, const QString &archive, const QString &mark, const QString &other,
+                      bool succeeded)
+    {
+        QVERIFY2(TestShopArchive::isIntact(archive), qPrintable(archive));
+        QCOMPARE(TestShopArchive::descriptions(archive, articles), TestShopArchive::archiveRows(mark, articles));
+        QStringList clientRows = TestShopArchive::archiveRows(mark, clients);
+        if (succeeded && operation == Operation::Empty)
+            clientRows.clear();
+        if (succeeded && operation == Operation::Restore)
+            clientRows = TestShopArchive::archiveRows("bak", clients);
+        QCOMPARE(TestShopArchive::descriptions(archive, clients), clientRows);
+        if (operation == Operation::Backup) {
+            QVERIFY2(TestShopArchive::isIntact(other), qPrintable(other));
+            QCOMPARE(TestShopArchive::descriptions(other, clients), TestShopArchive::archiveRows(mark, clients));
+        }
+    }
+
+    std::unique_ptr<OperationTestBed> m_bed;
+    QString m_archive;
+    QString m_backup;
+};
+
+QTEST_MAIN(TestSharedArchive)
+#include "tst_sharedarchive.moc"
