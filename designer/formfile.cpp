@@ -22,10 +22,7 @@ using RuntimeNumber::printLong;
 using RuntimeNumber::printSingle;
 
 // A line break inside a value would start a line of its own and shift every line after it.
-QString oneLine(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
-}
+using TextFile::oneLine;
 
 using D = const FormDocument &;
 

@@ -1,8 +1,12 @@
 #include "valuebox.h"
 
+#include "platform/text/textfile.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -15,6 +19,31 @@ namespace {
 
 constexpr int LineEditUnlimited = 32767; // QLineEdit's own default
 
+// A box of several lines whose value the files keep on one line: the text wraps, but Enter goes
+// to the dialog, which presses OK as from any other box, and a line break pasted or dropped in
+// becomes a blank at once, so that the box shows what the file will keep.
+class WrappingTextEdit : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source->hasText())
+            insertPlainText(TextFile::oneLine(source->text()));
+    }
+};
+
 } // namespace
 
 ValueBox::ValueBox(int maxLength, bool multiLine, QWidget *parent)
@@ -26,7 +55,7 @@ ValueBox::ValueBox(int maxLength, bool multiLine, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget *editor = nullptr;
     if (multiLine) {
-        m_multi = new QPlainTextEdit(this);
+        m_multi = new WrappingTextEdit(this);
         m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_multi->setTabChangesFocus(true);
         // QPlainTextEdit has no length of its own: what goes past it is taken out again.

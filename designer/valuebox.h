@@ -9,7 +9,8 @@ class QPlainTextEdit;
 // A value box of a property dialog, on one line or several. Typing stops at the box's length,
 // but a longer value set from code shows whole, and a box the user left as it was gives back
 // exactly the value it was given: opening a dialog and pressing OK never alters anything. A box
-// of one line is wide enough for its value and for as many digits as its length allows.
+// of one line is wide enough for its value and for as many digits as its length allows; a box
+// of several lines wraps its value but takes no line break, which no file of ours can keep.
 class ValueBox : public QWidget
 {
     Q_OBJECT

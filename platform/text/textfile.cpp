@@ -24,6 +24,16 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar &ch : text) {
+        if (ch == u'\r' || ch == u'\n' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            ch = u' ';
+    }
+    return text;
+}
+
 bool readLines(const QString &path, QStringList *lines, QString *error, qint64 maxBytes)
 {
     QByteArray bytes;

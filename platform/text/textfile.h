@@ -14,6 +14,10 @@ QStringList splitLines(const QString &text);
 // No text file of ours comes near this size.
 constexpr qint64 DefaultSizeLimit = 64 * BoundedFile::MiB;
 
+// A text made to fit on one line: each line break (CR LF, CR, LF, or a Unicode line or paragraph
+// separator) becomes one blank.
+QString oneLine(QString text);
+
 // Reads the whole file. Fails (with an Italian reason in *error) when the file is missing,
 // unreadable, not a regular file, larger than maxBytes or holds NUL bytes, which no text file
 // of ours does.

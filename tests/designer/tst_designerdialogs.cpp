@@ -12,10 +12,12 @@
 #include "tests/support/modalanswerer.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 // The dialogs as the designer opens them, on a new document.
@@ -34,6 +36,8 @@ private slots:
     void guideDialogMovesTheGuide();
     void infoDialogReachesTheDocument();
     void savedFormHoldsTheDialogValues();
+    void textBoxesTakeNoLineBreaks_data();
+    void textBoxesTakeNoLineBreaks();
     void badPageValuesChangeNothing_data();
     void badPageValuesChangeNothing();
     void elementsOffTheSheetAreRefused_data();
@@ -165,20 +169,18 @@ void TestDesignerDialogs::infoDialogReachesTheDocument()
         retype(dialog.txt_Campo[0], "Fattura");
         retype(dialog.txt_Campo[1], "Rossi");
         dialog.txt_Campo[2]->editor()->setFocus();
-        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima riga");
-        QTest::keyClick(dialog.txt_Campo[2]->editor(), Qt::Key_Return);
-        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "seconda");
+        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima riga, seconda");
         dialog.cmd_Comando[0]->click();
     }));
     QCOMPARE(document().ModuleTitle, QStringLiteral("Fattura"));
     QCOMPARE(document().ModuleAuthor, QStringLiteral("Rossi"));
-    QCOMPARE(document().ModuleNotes, QStringLiteral("Prima riga\nseconda"));
+    QCOMPARE(document().ModuleNotes, QStringLiteral("Prima riga, seconda"));
 
     QStringList shown;
     QVERIFY(run->answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
         shown = boxTexts(dialog.txt_Campo);
     }));
-    QCOMPARE(shown, QStringList({"Fattura", "Rossi", "Prima riga\nseconda"}));
+    QCOMPARE(shown, QStringList({"Fattura", "Rossi", "Prima riga, seconda"}));
 }
 
 void TestDesignerDialogs::savedFormHoldsTheDialogValues()
@@ -191,9 +193,7 @@ void TestDesignerDialogs::savedFormHoldsTheDialogValues()
     QVERIFY(run->answer<frm_InfoSulFile>("mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) {
         retype(dialog.txt_Campo[0], "Fattura");
         dialog.txt_Campo[2]->editor()->setFocus();
-        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima");
-        QTest::keyClick(dialog.txt_Campo[2]->editor(), Qt::Key_Return);
-        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "seconda");
+        QTest::keyClicks(dialog.txt_Campo[2]->editor(), "Prima seconda");
         dialog.cmd_Comando[0]->click();
     }));
 
@@ -203,6 +203,71 @@ void TestDesignerDialogs::savedFormHoldsTheDialogValues()
     for (int line : {2, 4, 8, 9, 10, 11})
         values << lines.value(line).mid(19);
     QCOMPARE(values, QStringList({"Fattura", "Prima seconda", " 11907 ", " 16840 ", " 10 ", " 15 "}));
+}
+
+void TestDesignerDialogs::textBoxesTakeNoLineBreaks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("caption, Enter") << "caption" << false << "Prima riga";
+    QTest::newRow("caption, pasted") << "caption" << true << "Prima riga Seconda riga";
+    QTest::newRow("notes, Enter") << "notes" << false << "Prima riga";
+    QTest::newRow("notes, pasted") << "notes" << true << "Prima riga Seconda riga";
+}
+
+// A form file keeps no line break inside a text, so the boxes of several lines take none: Enter
+// presses OK, as in the other boxes, and a pasted break becomes a blank at once. What the sheet
+// shows is what the file gives back.
+void TestDesignerDialogs::textBoxesTakeNoLineBreaks()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    const bool caption = box == QLatin1String("caption");
+    const auto write = [&](PropertyDialog &dialog, ValueBox *editor) {
+        editor->editor()->setFocus();
+        QTest::keyClick(editor->editor(), Qt::Key_A, Qt::ControlModifier);
+        if (pasted) {
+            QApplication::clipboard()->setText("Prima riga\r\nSeconda riga");
+            QTest::keyClick(editor->editor(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->text(), kept);
+            dialog.cmd_Comando[0]->click();
+            return;
+        }
+        QTest::keyClicks(editor->editor(), "Prima riga");
+        QTest::keyClick(editor->editor(), Qt::Key_Return);
+        if (dialog.isVisible()) {
+            QTest::keyClicks(editor->editor(), "Seconda riga");
+            dialog.cmd_Comando[0]->click();
+        }
+    };
+    const ElementRef text{ElementArray::Campo, 1};
+    if (caption) {
+        run->click("mnu_InserisciTesto");
+        select(text);
+        QVERIFY(run->answer<frm_Testo>("mnu_Proprietà",
+                                       [&](frm_Testo &dialog) { write(dialog, dialog.txt_Campo[2]); }));
+        QCOMPARE(document().element(text).caption, kept);
+    } else {
+        QVERIFY(run->answer<frm_InfoSulFile>(
+            "mnu_InfoSulFile", [&](frm_InfoSulFile &dialog) { write(dialog, dialog.txt_Campo[2]); }));
+        QCOMPARE(document().ModuleNotes, kept);
+    }
+
+    const QString path = run->folder.filePath("a-capo.mxt");
+    QVERIFY(SaveForm(document(), path));
+    const std::unique_ptr<FormDocument> reopened = OpenForm(path);
+    QVERIFY(reopened);
+    QCOMPARE(reopened->ModuleNotes, document().ModuleNotes);
+    if (caption) {
+        // The file keeps sizes in whole millimetres.
+        const Element &shown = document().element(text);
+        const Element &back = reopened->element(text);
+        QCOMPARE(back.caption, shown.caption);
+        QVERIFY2(std::abs(back.width - shown.width) <= 0.5, qPrintable(QString::number(back.width)));
+        QVERIFY2(std::abs(back.height - shown.height) <= 0.5, qPrintable(QString::number(back.height)));
+    }
 }
 
 void TestDesignerDialogs::badPageValuesChangeNothing_data()

@@ -306,6 +306,7 @@ void TestFormFile::lineBreaksInTextsBecomeBlanks_data()
     QTest::newRow("notes, CR LF") << 2 << u"\r\n"_s;
     QTest::newRow("notes, LF") << 2 << u"\n"_s;
     QTest::newRow("notes, CR") << 2 << u"\r"_s;
+    QTest::newRow("notes, line separator") << 2 << u"\u2028"_s;
     QTest::newRow("title") << 0 << u"\n"_s;
     QTest::newRow("author") << 1 << u"\r\n"_s;
     QTest::newRow("caption") << 3 << u"\n"_s;

@@ -215,13 +215,12 @@ void TestPropertyDialogs::textDialogSendsTheEditedValues()
     typeInto(dialog.txt_Campo[0], QStringLiteral("15"));
     QWidget *caption = dialog.txt_Campo[2]->editor();
     QTest::keyClick(caption, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(caption, Qt::Key_Return);
-    QTest::keyClicks(caption, QStringLiteral("bis"));
+    QTest::keyClicks(caption, QStringLiteral(" bis"));
     dialog.cmd_Comando[0]->click();
 
     QCOMPARE(target.objCalls.size(), 1);
     const QVariantList expected = expectedList({
-        {Caption, "Totale\nbis"}, {DataField, ""}, {FontName, "Courier New"}, {FontBold, 1},
+        {Caption, "Totale bis"}, {DataField, ""}, {FontName, "Courier New"}, {FontBold, 1},
         {FontItalic, 0}, {FontSize, "8"}, {FontUnderline, 0}, {Index, 4}, {Left, "15"},
         {Tag, "txtLabel"}, {Top, "40"},
     });
