@@ -180,7 +180,10 @@ QVariant Currency::toStorage() const
     const double value = toDouble();
     if (fromDouble(value) == *this)
         return QVariant(value);
-    return QVariant(toString());
+    // SQLite takes a text with a decimal comma for no number, so even a column of NUMERIC
+    // affinity keeps it as written instead of turning it into a REAL; it is also the text the
+    // runtime makes of an amount under Italian settings.
+    return QVariant(toString().replace(u'.', u','));
 }
 
 std::optional<Currency> Currency::added(Currency other) const

@@ -39,8 +39,9 @@ public:
     double toDouble() const;
     // Plain decimal text with "." and no trailing zeros: "-20.15", "21", "0.0001".
     QString toString() const;
-    // Whole units if there is no fraction, else a double if it reads back exactly, else text:
-    // the form a NUMERIC column stores without loss.
+    // Whole units if there is no fraction, else a double if it reads back exactly, else text
+    // with a decimal comma ("-922337203685477,5808"): the forms any column, NUMERIC affinity
+    // included, stores without loss.
     QVariant toStorage() const;
 
     std::optional<Currency> added(Currency other) const;

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-// The lines a text is printed and drawn in, the same on paper, in the preview and on the
-// designers' sheet.
+// The lines the designers draw a text in on their sheet, where a line break the user typed
+// shows. Printed texts break only at CR LF (see PagePainter).
 namespace TextLines {
 
 // Split at CR LF and at a bare LF; a lone CR stays in its line.

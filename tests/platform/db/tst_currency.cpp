@@ -203,7 +203,10 @@ void TestCurrency::toText_data()
     QTest::newRow("fraction") << qint64(-201500) << "-20.15" << QVariant(-20.15);
     QTest::newRow("one tick") << qint64(1) << "0.0001" << QVariant(0.0001);
     QTest::newRow("zero") << qint64(0) << "0" << QVariant(qlonglong(0));
-    QTest::newRow("smallest") << minRaw << "-922337203685477.5808" << QVariant(QStringLiteral("-922337203685477.5808"));
+    // The nearest double reads back as the smallest amount.
+    QTest::newRow("smallest") << minRaw << "-922337203685477.5808" << QVariant(-922337203685477.5808);
+    QTest::newRow("more digits than a double") << qint64(999999999999999949) << "99999999999999.9949"
+                                               << QVariant(QStringLiteral("99999999999999,9949"));
 }
 
 void TestCurrency::toText()

@@ -448,6 +448,15 @@ void TestDatabase::typedValues()
     QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("real"), QVariant::fromValue(Currency::fromRaw(123456789)),
                                          QStringLiteral("text"), QDate(2027, 1, 31)}}));
 
+    // One with more digits than a double holds keeps them all, though CURRENCY has NUMERIC
+    // affinity, which would turn a text that looks like a number into a REAL.
+    const Currency large = Currency::fromRaw(999999999999999949);
+    QVERIFY(recordset.edit(&error));
+    QVERIFY(recordset.setValue(QStringLiteral("Prezzo"), QVariant::fromValue(large), &error));
+    QVERIFY(recordset.update(&error));
+    QVERIFY(database.query(QStringLiteral("SELECT Prezzo FROM Articoli WHERE Codice = 'A1'"), {}, &rows, &error));
+    QCOMPARE(rows, (QList<QVariantList>{{QVariant::fromValue(large)}}));
+
     // An invalid date is no date: Null.
     QVERIFY(recordset.edit(&error));
     QVERIFY(recordset.setValue(QStringLiteral("Data"), QDate(), &error));
