@@ -158,6 +158,9 @@ void TestPrintQueue::init()
 
 void TestPrintQueue::cleanup()
 {
+    // A case that leaves a work file behind on purpose must not hand it to the next one.
+    for (const QString &name : workFilesLeft())
+        QFile::remove(QDir(m_systemTemp.path()).filePath(name));
     m_scheduler.answerAgain();
     m_scheduler.run(QStringLiteral("lpadmin"), {"-x", QueueName});
     PrintScheduler::useServer(m_scheduler.socketPath());
