@@ -233,15 +233,9 @@ EngineResult QPEngine::openPreview()
     const EngineResult result = preview->InitForm(m_DatabasePath, m_ModuleFile, m_WindowTitle, 1);
     if (!preview->canShow())
         return result;
-    m_lastPreview = preview.get();
     LibraryWindows::keep(preview.get());
     preview.release()->show();
     return result;
-}
-
-frm_Documento *QPEngine::previewWindow() const
-{
-    return m_lastPreview.data();
 }
 
 // Modal: returns when the user closes the box.

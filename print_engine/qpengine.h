@@ -3,13 +3,11 @@
 #include "print_engine/engineresult.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 class PropertyBag;
-class frm_Documento;
 
 // The print engine control. A host sets the five properties, has the control empty and seed
 // the print-data database, writes one document into it and calls Start. Every member reports
@@ -76,13 +74,10 @@ public:
     // Where Destination 0 prints: the default printer, or the PDF file at `path` when it is
     // not empty. A call for hosts and tests, not a property: it is never saved.
     void setPdfOutput(const QString &path) { m_pdfOutput = path; }
-    QString pdfOutput() const { return m_pdfOutput; }
     // An unattended host (a script, a batch job) has no print window: Start returns as soon as
     // the job is over, its outcome in the result. Such a run needs a QGuiApplication only;
     // the print window, the preview and the about box need a QApplication.
     void setUnattended(bool unattended) { m_unattended = unattended; }
-    // The preview the last Start opened, while it is open.
-    frm_Documento *previewWindow() const;
 
     // The host's property bag: a new control takes the defaults, a loaded one reads its bag,
     // saving writes every property that differs from its default.
@@ -120,5 +115,4 @@ private:
 
     QString m_pdfOutput;
     bool m_unattended = false;
-    QPointer<frm_Documento> m_lastPreview;
 };

@@ -6,9 +6,11 @@
 #include "platform/db/printdataschema.h"
 #include "print_engine/host/documentfile.h"
 #include "print_engine/host/documentwriter.h"
+#include "print_engine/frm_documento.h"
 #include "print_engine/printdatareset.h"
 #include "tests/support/modalanswerer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -22,6 +24,24 @@ namespace PrintJobFixture {
 inline const QString sampleForm = QStringLiteral(QUIL_SOURCE_DIR "/resources/samples/fattura.mxt");
 inline const QString sampleInvoice =
     QStringLiteral(QUIL_SOURCE_DIR "/resources/samples/fattura-esempio.txt");
+
+// The previews on screen: the windows a Start with the preview destination opened and the user
+// has not closed yet.
+inline QList<frm_Documento *> openPreviews()
+{
+    QList<frm_Documento *> previews;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<frm_Documento *>(window); preview && preview->isVisible())
+            previews << preview;
+    return previews;
+}
+
+// The one preview on screen; none when there is none or more than one.
+inline frm_Documento *onlyPreview()
+{
+    const QList<frm_Documento *> previews = openPreviews();
+    return previews.size() == 1 ? previews.front() : nullptr;
+}
 
 // A document in the host's text format, read from lines or from a file.
 inline bool makeDatabase(const QString &path, const DocumentFile &document)

@@ -143,7 +143,7 @@ void TestEngineLifetime::previewOutlivesItsControl()
     QPEngine *engine = engineForCodes(QPEngine::DestinationPreview);
     QVERIFY(engine);
     QVERIFY(engine->Start().isOk());
-    QPointer<frm_Documento> preview = engine->previewWindow();
+    QPointer<frm_Documento> preview = onlyPreview();
     QVERIFY(preview);
     delete engine;
 
@@ -177,7 +177,7 @@ void TestEngineLifetime::previewMessageOutlivesItsOwners()
     QPointer<QPEngine> engine = engineForCodes(QPEngine::DestinationPreview);
     QVERIFY(engine);
     QVERIFY(engine->Start().isOk());
-    QPointer<frm_Documento> preview = engine->previewWindow();
+    QPointer<frm_Documento> preview = onlyPreview();
     QVERIFY(preview);
     QVERIFY(QTest::qWaitForWindowActive(preview));
     QVERIFY(QFile::remove(m_form));
@@ -245,7 +245,7 @@ int applicationEndsWithAPreviewOpen(int argc, char *argv[])
         engine->SetDestination(QPEngine::DestinationPreview);
         if (!engine->Start().isOk())
             return 3;
-        preview = engine->previewWindow();
+        preview = onlyPreview();
         engine.reset();
         if (!preview || !preview->isVisible())
             return 4;

@@ -327,26 +327,28 @@ void TestPreview::startOpensAModelessPreview()
     engine.SetDestination(QPEngine::DestinationPreview);
 
     QVERIFY(engine.Start().isOk());
-    QPointer<frm_Documento> first = engine.previewWindow();
+    QPointer<frm_Documento> first = onlyPreview();
     QVERIFY(first && first->isVisible() && !first->isModal());
     QCOMPARE(first->windowTitle(), QStringLiteral("Quillet 2 - Anteprima di stampa"));
     QCOMPARE(first->pageCaption(1), QStringLiteral("2"));
 
     // A second Start opens a fresh preview; the first stays until it is closed.
     QVERIFY(engine.Start().isOk());
-    QPointer<frm_Documento> second = engine.previewWindow();
-    QVERIFY(second && second != first);
+    QList<frm_Documento *> previews = openPreviews();
+    QCOMPARE(previews.size(), 2);
+    QPointer<frm_Documento> second = previews.front() == first ? previews.back() : previews.front();
+    QVERIFY(second != first);
     QVERIFY(first && first->isVisible());
     first->close();
     QTRY_VERIFY(!first);
-    QCOMPARE(engine.previewWindow(), second.data());
+    QCOMPARE(onlyPreview(), second.data());
 
     // A database that cannot be opened fails Start and shows no window.
     second->close();
     QTRY_VERIFY(!second);
     engine.SetDatabasePath(path(QStringLiteral("manca.db")));
     QVERIFY(!engine.Start().isOk());
-    QVERIFY(!engine.previewWindow());
+    QVERIFY(openPreviews().isEmpty());
 }
 
 // The host program's preview through the control library, as scripts/screenshot-preview
