@@ -15,8 +15,8 @@
 #include "platform/ui/runtimecolor.h"
 #include "platform/ui/screenfit.h"
 #include "platform/ui/toolbarlayoutfile.h"
-#include "platform/ui/toolicons.h"
 #include "platform/ui/toolbarregistry.h"
+#include "platform/ui/toolicons.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

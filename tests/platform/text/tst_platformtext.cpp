@@ -12,6 +12,10 @@
 
 #include <optional>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestPlatformText : public QObject
 {
     Q_OBJECT
@@ -37,6 +41,8 @@ private slots:
     void failedWriteKeepsOldFile();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
+    void notWritableKeepsOldFile_data();
+    void notWritableKeepsOldFile();
     void labelledLines();
 };
 
@@ -323,6 +329,59 @@ void TestPlatformText::fullDiskKeepsOldFile()
         QCOMPARE(file.readAll(), old);
     // No work file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), old.isNull() ? 0 : 1);
+}
+
+void TestPlatformText::notWritableKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+// As an ordinary user: the administrator may write anywhere, so under root the write runs in a
+// child process that has given up its privileges.
+void TestPlatformText::notWritableKeepsOldFile()
+{
+    QFETCH(bool, readOnlyFolder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("modulo.mxt");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("vecchio\r\n"), 9);
+    }
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto browsable = readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnlyFolder ? browsable : browsable | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(path, readOnlyFolder ? readOnly | QFile::WriteOwner : readOnly));
+
+    const auto write = [&] {
+        QString error;
+        QVERIFY(!TextFile::writeLines(path, {"nuovo"}, &error));
+        QCOMPARE(error, QString("Impossibile scrivere il file %1: accesso negato.").arg(path));
+    };
+    if (::geteuid() != 0) {
+        write();
+    } else {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const uid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(2);
+            write();
+            ::_exit(QTest::currentTestFailed() ? 1 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+    QFile::setPermissions(dir.path(), browsable | QFile::WriteOwner);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("vecchio\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestPlatformText::labelledLines()
