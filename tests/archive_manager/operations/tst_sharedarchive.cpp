@@ -3,18 +3,15 @@
 #include "platform/db/dbfile.h"
 #include "fakeoperationwindow.h"
 #include "operationtestbed.h"
+#include "sharedarchive.h"
 #include "testshoparchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QTest>
 
-#include <sys/stat.h>
-
-#include <list>
-#include <thread>
+#include <unistd.h>
 
 // The archive is shared: a shop program keeps it open while the operations run, another run
 // works in the same folder, a link names it. Every operation either refuses, changing
@@ -45,44 +42,6 @@ const char *nameOf(Operation operation)
     return "";
 }
 
-// Every point where an operation may be overtaken once the user has answered its dialogs:
-// each status text it shows and each step of its files (DbFile's step hook). The action runs
-// there, with the point's number.
-class Seam
-{
-public:
-    Seam(const OperationTestBed &bed, std::function<void(int)> action) : m_bed(bed), m_action(std::move(action))
-    {
-        DbFile::setStepHook([this](DbFile::Step) {
-            reach();
-            return true;
-        });
-    }
-    ~Seam() { DbFile::setStepHook({}); }
-    void watch(FakeOperationWindow &window)
-    {
-        window.onStatus = [this](const QString &) { reach(); };
-    }
-    int reached() const { return m_count; }
-
-private:
-    void reach()
-    {
-        // A nested run's own points are not counted: it runs whole at one point.
-        if (m_inside || !m_bed.ui.fileChooser.answers.isEmpty() || !m_bed.ui.messageBox.answers.isEmpty()
-            || !m_bed.ui.inputBox.answers.isEmpty())
-            return;
-        m_inside = true;
-        m_action(m_count++);
-        m_inside = false;
-    }
-
-    const OperationTestBed &m_bed;
-    std::function<void(int)> m_action;
-    int m_count = 0;
-    bool m_inside = false;
-};
-
 // One operation on archive as a user who confirms it runs it; other is the backup's
 // destination or the restore's origin. True when it said it succeeded.
 bool runOperation(OperationTestBed &bed, Operation operation, const QString &archive, const QString &other,
@@ -91,7 +50,7 @@ bool runOperation(OperationTestBed &bed, Operation operation, const QString &arc
     FakeOperationWindow window(int(operation) + 1, archive);
     window.tickOnly({clients});
     if (seam)
-        seam->watch(window);
+        window.onStatus = [seam](const QString &) { seam->reach(); };
     const qsizetype shown = bed.ui.messageBox.calls.size();
     switch (operation) {
     case Operation::Backup:
@@ -120,91 +79,6 @@ bool runOperation(OperationTestBed &bed, Operation operation, const QString &arc
     bed.ui.messageBox.answers.clear();
     bed.ui.inputBox.answers.clear();
     return bed.ui.messageBox.calls.size() > shown && bed.ui.messageBox.calls.last().text == success;
-}
-
-// A shop program with the archive open between sales, in WAL or rollback mode. A sale is a
-// row committed to the articles; the rows it was told were committed are kept in sold.
-class ShopProgram
-{
-public:
-    ShopProgram(const QString &archive, bool wal) : m_archive(archive)
-    {
-        QVERIFY(ShopArchive::open(m_database, archive));
-        QVERIFY(m_database.query(wal ? QStringLiteral("PRAGMA journal_mode = WAL")
-                                     : QStringLiteral("PRAGMA journal_mode = DELETE"),
-                                 {}, nullptr));
-        sell();
-    }
-    ~ShopProgram() { finish(); }
-
-    // A sale that does not wait: it is committed now or refused.
-    void sell() { record(m_database, QStringLiteral("vendita %1").arg(m_next++)); }
-
-    // A sale that waits on the archive's lock, as a shop program waits while another holds
-    // it: its own connection, on a thread of its own, until the lock is free.
-    void sellWaiting()
-    {
-        const QString row = QStringLiteral("vendita in attesa %1").arg(m_next++);
-        m_waiting.emplace_back([this, row] {
-            Database database;
-            if (ShopArchive::open(database, m_archive)
-                && database.query(QStringLiteral("PRAGMA busy_timeout = 60000"), {}, nullptr))
-                record(database, row);
-        });
-    }
-
-    void finish()
-    {
-        for (std::thread &sale : m_waiting)
-            sale.join();
-        m_waiting.clear();
-    }
-
-    QStringList sold() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_sold;
-    }
-
-private:
-    void record(Database &database, const QString &row)
-    {
-        if (!database.execute(QStringLiteral("INSERT INTO \"Archivio Articoli\" VALUES (NULL, ?)"), {row}))
-            return;
-        QMutexLocker locker(&m_mutex);
-        m_sold.append(row);
-    }
-
-    QString m_archive;
-    Database m_database;
-    int m_next = 1;
-    std::list<std::thread> m_waiting;
-    mutable QMutex m_mutex;
-    QStringList m_sold;
-};
-
-QStringList missingRows(const QStringList &expected, const QStringList &present)
-{
-    QStringList missing;
-    for (const QString &row : expected) {
-        if (!present.contains(row))
-            missing.append(row);
-    }
-    return missing;
-}
-
-struct FileIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
-};
-
-FileIdentity identityOf(const QString &path)
-{
-    struct stat status = {};
-    ::stat(QFile::encodeName(path).constData(), &status);
-    return {status.st_dev, status.st_ino};
 }
 
 } // namespace
@@ -255,6 +129,7 @@ private slots:
         QStringList sold;
         {
             ShopProgram program(m_archive, shop != QLatin1String("rollback waiting"));
+            QVERIFY(program.isOpen());
             Seam seam(*m_bed, [&](int) {
                 if (shop == QLatin1String("WAL writing"))
                     program.sell();
@@ -300,13 +175,13 @@ private slots:
         else
             QVERIFY(::link(QFile::encodeName(m_archive).constData(), QFile::encodeName(link).constData()) == 0);
         QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
-        const FileIdentity before = identityOf(m_archive);
+        const QString before = fileIdentity(m_archive);
 
         QVERIFY2(runOperation(*m_bed, operation, link, m_backup), qPrintable(m_bed->messages().join(u'\n')));
 
         QCOMPARE(QFileInfo(link).isSymLink(), symbolic);
-        QCOMPARE(identityOf(m_archive), before);
-        QCOMPARE(identityOf(link), before);
+        QCOMPARE(fileIdentity(m_archive), before);
+        QCOMPARE(fileIdentity(link), before);
         QStringList clientRows;
         if (operation == Operation::Restore)
             clientRows = TestShopArchive::archiveRows("bak", clients);

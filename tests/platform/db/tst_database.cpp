@@ -4,7 +4,10 @@
 #include "platform/db/printdataschema.h"
 #include "platform/db/tablerecordset.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +54,7 @@ private slots:
     void openRefuses();
     void openRefusesWhatIsNotAFile();
     void openRefusesFileHeldByAnotherProgram();
+    void openKeepsOtherConnectionsLocks();
     void readOnlyRefusesWrites();
     void errorNumbers_data();
     void errorNumbers();
@@ -851,6 +855,39 @@ void TestDatabase::renameWithoutReplacing()
 
     QVERIFY(!DbFile::renameWithoutReplacing(from, to, &error));
     QCOMPARE(error.number, 53);
+}
+
+// Opening a file never opens and closes it outside SQLite: closing any descriptor
+// of a file drops every lock the process holds on it, so another connection's write lock would
+// silently go, and another process could write under it.
+void TestDatabase::openKeepsOtherConnectionsLocks()
+{
+    DbError error;
+    Database writer = articles(&error);
+    QVERIFY2(writer.isOpen(), qPrintable(errorText(error)));
+    const QString path = writer.path();
+    QVERIFY(writer.execute(QStringLiteral("BEGIN IMMEDIATE")));
+    Database reader;
+    QVERIFY(reader.open(path, Database::ReadOnly));
+
+    // The system's lock table, as another process sees it: the write lock is still there.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const int file = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        struct flock lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000001;  // SQLite's reserved byte
+        lock.l_len = 1;
+        const bool held = file >= 0 && ::fcntl(file, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+        ::_exit(held ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(writer.execute(QStringLiteral("ROLLBACK")));
 }
 
 QTEST_APPLESS_MAIN(TestDatabase)
