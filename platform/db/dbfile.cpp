@@ -176,19 +176,6 @@ bool removeLeftover(const QString &path, DbError *error)
     return true;
 }
 
-bool refuseWorkName(const QString &archive, const QStringList &workFiles, DbError *error)
-{
-    const QString name = QDir::cleanPath(QFileInfo(archive).absoluteFilePath());
-    for (const QString &workFile : workFiles) {
-        if (QDir::cleanPath(QFileInfo(workFile).absoluteFilePath()) == name)
-            return dbFail(error, {DbErrorNumber::InvalidPath,
-                                  QStringLiteral("Il nome del file '%1' è riservato ai file di lavoro del programma: "
-                                                 "rinominare il file prima di procedere.")
-                                      .arg(QDir::toNativeSeparators(name))});
-    }
-    return true;
-}
-
 bool createWorkFile(const QString &path, const QString &model, DbError *error)
 {
     struct stat modelStatus;

@@ -18,10 +18,6 @@ bool renameWithoutReplacing(const QString &from, const QString &to, DbError *err
 // is free already is fine.
 bool removeLeftover(const QString &path, DbError *error = nullptr);
 
-// Refuses (3044) an archive that is itself under one of an operation's work names, which
-// the operation would remove or replace as a leftover of its own.
-bool refuseWorkName(const QString &archive, const QStringList &workFiles, DbError *error = nullptr);
-
 // Creates an empty work file at path, removing a leftover of an interrupted run (with its
 // journal files), with the permissions of model from its first byte, and writable by its
 // owner, who writes it. A folder that cannot be written is named in the error.
