@@ -97,7 +97,7 @@ private:
 
 bool succeeded()
 {
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
 // A request addressed to `queue`, on behalf of this process's user.
@@ -113,13 +113,12 @@ ipp_t *queueRequest(ipp_op_t operation, const QByteArray &queue)
     return request;
 }
 
-// The queue's state and whether it takes jobs; null, with the reason, when it cannot be told.
+// The queue's state; null, with the reason, when the queue cannot be asked.
 ipp_t *askQueueState(const Connection &connection, const QString &queue, QString *error)
 {
     ipp_t *request = queueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue.toUtf8());
-    static const char *const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                  wanted);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state");
     ipp_t *response = cupsDoRequest(connection.http(), request, "/");
     if (!response || !succeeded()) {
         ippDelete(response);
