@@ -27,7 +27,7 @@ const QString QueueName = QStringLiteral("Quillet");
 const QString JobName = QStringLiteral("Fattura 128");
 // How long a scheduler that stops answering stays silent at most: past any wait of the print
 // run, so that a run that waits on it for good is seen, and the test still ends.
-constexpr int SilenceMs = 20000;
+constexpr int SilenceMs = 60000;
 
 // Yields as the program does, and runs `action` at the yield numbered `at` (1 is the first):
 // the run yields once before the data and once after each page it draws.
@@ -110,7 +110,7 @@ private:
         EngineResult result;
         QStringList shown; // the print window's texts, when it showed
     };
-    Outcome start(const QString &pdfOutput = QString());
+    Outcome start(const QString &pdfOutput = QString(), qint16 copies = 2);
     QStringList jobFiles() const;
     QStringList workFilesLeft() const;
 
@@ -167,15 +167,15 @@ void TestPrintQueue::cleanup()
     qunsetenv("LPDEST");
 }
 
-// Prints the sample invoice, two copies, as a host does; the print window's texts are kept.
-TestPrintQueue::Outcome TestPrintQueue::start(const QString &pdfOutput)
+// Prints the sample invoice, two copies unless told, as a host does; the print window's texts are kept.
+TestPrintQueue::Outcome TestPrintQueue::start(const QString &pdfOutput, qint16 copies)
 {
     Outcome outcome;
     QPEngine engine;
     engine.SetDatabasePath(m_database);
     engine.SetModuleFile(sampleForm);
     engine.SetWindowTitle(JobName);
-    engine.SetCopies(2);
+    engine.SetCopies(copies);
     engine.setPdfOutput(pdfOutput);
     engine.setUnattended(!pdfOutput.isEmpty());
     if (pdfOutput.isEmpty())
@@ -320,16 +320,21 @@ void TestPrintQueue::jobWaitingInAStoppedQueueIsTold()
 
 void TestPrintQueue::printSystemFailingDuringTheRun_data()
 {
+    QTest::addColumn<qint16>("copies");
     QTest::addColumn<int>("atYield"); // 0: before Start
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
     const QString silent = QStringLiteral("Il servizio di stampa non risponde.");
-    QTest::newRow("scheduler silent before the run") << 0 << "silent" << silent;
-    QTest::newRow("scheduler silent from the second page on") << 3 << "silent" << silent;
+    QTest::newRow("scheduler silent before the run") << qint16(2) << 0 << "silent" << silent;
+    QTest::newRow("scheduler silent from the second page on")
+        << qint16(2) << 3 << "silent" << silent;
+    // The job's file is larger than what the connection holds: its sending stalls.
+    QTest::newRow("scheduler silent as a long job is sent")
+        << qint16(150) << 301 << "silent" << silent;
     QTest::newRow("queue deleted while the pages are drawn")
-        << 3 << "delete" << "La stampante \"Quillet\" non esiste.";
+        << qint16(2) << 3 << "delete" << "La stampante \"Quillet\" non esiste.";
     QTest::newRow("scheduler ended while the pages are drawn")
-        << 3 << "end" << "Il servizio di stampa non è in esecuzione o non è raggiungibile.";
+        << qint16(2) << 3 << "end" << "Il servizio di stampa non è in esecuzione o non è raggiungibile.";
 }
 
 // What goes wrong in the print system, before or while the pages are drawn, is the reason the
@@ -337,6 +342,7 @@ void TestPrintQueue::printSystemFailingDuringTheRun_data()
 // keep repainting.
 void TestPrintQueue::printSystemFailingDuringTheRun()
 {
+    QFETCH(qint16, copies);
     QFETCH(int, atYield);
     QFETCH(QString, fault);
     QFETCH(QString, reason);
@@ -362,7 +368,7 @@ void TestPrintQueue::printSystemFailingDuringTheRun()
         spoil();
     const YieldHook hook(atYield, spoil);
 
-    const Outcome failed = start();
+    const Outcome failed = start({}, copies);
     const int paintsWhileSilent = window.paints;
     m_scheduler.answerAgain();
     QCOMPARE(failed.result.number, 482);
