@@ -57,8 +57,13 @@ bool ArchiveLock::acquire(const QString &path, const QString &password, DbError 
         return dbFail(error, hasLeftovers(m_path) ? unsettledError(m_path)
                                                   : DbError::make(DbErrorNumber::PermissionDenied,
                                                                   QDir::toNativeSeparators(m_path)));
-    if (!m_operation.hold(m_path + operationLockSuffix, m_path, error))
-        return false;
+    DbError lockError;
+    if (!m_operation.hold(m_path + operationLockSuffix, m_path, &lockError)) {
+        // Another operation holds the archive: the archive is what is in use.
+        if (lockError.number == DbErrorNumber::HeldByAnotherProgram)
+            lockError = DbError::make(DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(m_path));
+        return dbFail(error, lockError);
+    }
     if (!ArchivePassword::open(m_archive, m_path, password, Database::ReadWrite, error)) {
         release();
         return false;

@@ -34,6 +34,7 @@ private slots:
         ArchiveLock second;
         QVERIFY(!second.acquire(m_archive, password(), &error));
         QCOMPARE(error.number, 3356);
+        QVERIFY2(error.text.contains(QStringLiteral("'%1'").arg(m_archive)), qPrintable(error.text));
         first.release();
         QVERIFY(!QFile::exists(m_archive + QStringLiteral(".lock")));
         QVERIFY2(second.acquire(m_archive, password(), &error), qPrintable(error.text));
