@@ -1,0 +1,500 @@
+#include "platform/db/databasesalvage.h"
+
+#include "platform/db/database.h"
+#include "platform/db/dbfile.h"
+#include "platform/db/sqlitesupport_p.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 lastRowid = std::numeric_limits<qint64>::max();
+constexpr qint64 firstRowid = std::numeric_limits<qint64>::min();
+const QString sourceSchema = QStringLiteral("salvaged");
+
+// The rows of a statement, every value as text: the salvage reads only names and settings
+// this way.
+bool queryTexts(sqlite3 *db, const QString &sql, const QVariantList &params, QList<QVariantList> *rows,
+                DbError *error)
+{
+    SqliteStatement statement;
+    if (!statement.prepare(db, sql, error) || !statement.bind(params, error))
+        return false;
+    int rc = SQLITE_ROW;
+    while ((rc = statement.step(error)) == SQLITE_ROW) {
+        QVariantList row;
+        for (int column = 0; column < statement.columnCount(); ++column) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement.handle(), column));
+            row.append(text ? QVariant(QString::fromUtf8(text)) : QVariant());
+        }
+        rows->append(row);
+    }
+    return rc == SQLITE_DONE;
+}
+
+// A connection of the salvage's own, closed with it.
+class Connection
+{
+public:
+    ~Connection() { sqlite3_close_v2(m_handle); }
+
+    bool open(const QString &path, int flags, DbError *error)
+    {
+        const int rc = sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &m_handle,
+                                       flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_extended_result_codes(m_handle, 1);
+        return rc == SQLITE_OK || dbFail(error, SqliteSupport::errorFor(m_handle, rc));
+    }
+    sqlite3 *handle() const { return m_handle; }
+
+    bool execute(const QString &sql, DbError *error = nullptr) const
+    {
+        SqliteStatement statement;
+        if (!statement.prepare(m_handle, sql, error))
+            return false;
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = statement.step(error);
+        return rc == SQLITE_DONE;
+    }
+    bool query(const QString &sql, const QVariantList &params, QList<QVariantList> *rows, DbError *error) const
+    {
+        return queryTexts(m_handle, sql, params, rows, error);
+    }
+    QVariant value(const QString &sql, DbError *error) const
+    {
+        QList<QVariantList> rows;
+        if (!query(sql, {}, &rows, error))
+            return {};
+        return rows.value(0).value(0);
+    }
+
+private:
+    sqlite3 *m_handle = nullptr;
+};
+
+struct SchemaEntry
+{
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
+    bool uniqueIndex = false;
+};
+
+// The schema of the source in the order it was made, with the settings a fresh file must
+// take before its first table.
+struct SourceSchema
+{
+    QString encoding;
+    int pageSize = 0;
+    int autoVacuum = 0;
+    qint64 userVersion = 0;
+    qint64 applicationId = 0;
+    QList<SchemaEntry> entries;
+    bool hasSequence = false;
+};
+
+bool readSchema(const QString &path, SourceSchema *schema, DbError *error)
+{
+    Connection source;
+    if (!source.open(path, SQLITE_OPEN_READONLY, error))
+        return false;
+    QList<QVariantList> rows;
+    if (!source.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid"), {}, &rows,
+                      error))
+        return false;
+    schema->encoding = source.value(QStringLiteral("PRAGMA encoding"), error).toString();
+    schema->pageSize = source.value(QStringLiteral("PRAGMA page_size"), error).toInt();
+    schema->autoVacuum = source.value(QStringLiteral("PRAGMA auto_vacuum"), error).toInt();
+    schema->userVersion = source.value(QStringLiteral("PRAGMA user_version"), error).toLongLong();
+    schema->applicationId = source.value(QStringLiteral("PRAGMA application_id"), error).toLongLong();
+    if (error && error->isError())
+        return false;
+    for (const QVariantList &row : std::as_const(rows)) {
+        SchemaEntry entry{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                          row.value(3).toString()};
+        if (entry.name == QLatin1String("sqlite_sequence"))
+            schema->hasSequence = true;
+        // SQLite makes its own objects (sqlite_sequence, the indexes of UNIQUE and PRIMARY KEY
+        // constraints) with the tables that need them.
+        if (entry.sql.isEmpty() || entry.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
+        if (entry.type == QLatin1String("index")) {
+            QList<QVariantList> unique;
+            if (!source.query(QStringLiteral("SELECT 1 FROM pragma_index_list(?) WHERE name = ? AND \"unique\""),
+                              {entry.table, entry.name}, &unique, error))
+                return false;
+            entry.uniqueIndex = !unique.isEmpty();
+        }
+        schema->entries.append(entry);
+    }
+    return true;
+}
+
+// A statement of the salvage's own, finalised with it.
+class Statement
+{
+public:
+    ~Statement() { sqlite3_finalize(m_statement); }
+    bool prepare(sqlite3 *db, const QString &sql, DbError *error)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
+        return rc == SQLITE_OK || dbFail(error, SqliteSupport::errorFor(db, rc, sql));
+    }
+    sqlite3_stmt *handle() const { return m_statement; }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+// Copies one table row by row, in rowid order, from the source's connection into the new
+// file's, passing over the rows that cannot be read.
+class RowCopier
+{
+public:
+    RowCopier(sqlite3 *source, sqlite3 *target, SalvagedTable *table)
+        : m_source(source), m_target(target), m_table(table)
+    {
+    }
+
+    bool copy(bool withoutRowid, DbError *error)
+    {
+        QList<QVariantList> columns;
+        if (!queryTexts(m_source, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {m_table->name},
+                               &columns, error))
+            return false;
+        QString names;
+        QString values;
+        for (const QVariantList &column : std::as_const(columns)) {
+            names += QLatin1String(", ") + Database::quoteName(column.value(0).toString());
+            values += QLatin1String(", ?");
+        }
+        const QString table = Database::quoteName(m_table->name);
+        if (withoutRowid) {
+            // No rowid to seek past a damaged page with: the rows up to the first that fails.
+            return m_select.prepare(m_source, QLatin1String("SELECT ") + names.mid(2) + QLatin1String(" FROM ") + table,
+                                    error)
+                && m_insert.prepare(m_target, QLatin1String("INSERT INTO main.") + table + QLatin1String(" (")
+                                        + names.mid(2) + QLatin1String(") VALUES (") + values.mid(2) + u')',
+                                    error)
+                && copyFrom(std::nullopt, error);
+        }
+        if (!m_select.prepare(m_source, QLatin1String("SELECT rowid") + names + QLatin1String(" FROM ") + table
+                                            + QLatin1String(" WHERE rowid >= ? ORDER BY rowid"),
+                              error)
+            || !m_insert.prepare(m_target, QLatin1String("INSERT INTO main.") + table + QLatin1String(" (rowid") + names
+                                               + QLatin1String(") VALUES (?") + values + u')',
+                                 error))
+            return false;
+        return copyFrom(firstRowid, error);
+    }
+
+private:
+    // Reads from the given rowid on, and past every damaged stretch, to the table's end.
+    bool copyFrom(std::optional<qint64> from, DbError *error)
+    {
+        for (;;) {
+            int rc = readFrom(from);
+            std::optional<qint64> last;
+            while (rc == SQLITE_ROW) {
+                if (from)
+                    last = sqlite3_column_int64(m_select.handle(), 0);
+                if (!insertRow(error))
+                    return false;
+                rc = sqlite3_step(m_select.handle());
+            }
+            if (rc == SQLITE_DONE)
+                return true;
+            m_table->unreadable = true;
+            if (!from)
+                return true;
+            if (last) {
+                // Read again right after the last good row: the failure may have been that row's
+                // neighbour alone.
+                if (*last == lastRowid)
+                    return true;
+                from = *last + 1;
+                continue;
+            }
+            from = firstReadableAfter(*from);
+            if (!from)
+                return true;
+        }
+    }
+
+    // Starts the reading at rowid from (at the table's start without one) and steps it once.
+    int readFrom(std::optional<qint64> from)
+    {
+        sqlite3_reset(m_select.handle());
+        if (from)
+            sqlite3_bind_int64(m_select.handle(), 1, *from);
+        return sqlite3_step(m_select.handle());
+    }
+
+    // The first rowid past failing from which the table reads again: the step widens until a
+    // read succeeds, then narrows back, so no readable row past the damage is left out.
+    std::optional<qint64> firstReadableAfter(qint64 failing)
+    {
+        const auto readable = [this](qint64 from) {
+            const int rc = readFrom(from);
+            return rc == SQLITE_ROW || rc == SQLITE_DONE;
+        };
+        const quint64 room = quint64(lastRowid) - quint64(failing);
+        quint64 step = 1;
+        qint64 reading = 0;
+        for (;;) {
+            const qint64 candidate = step >= room ? lastRowid : qint64(quint64(failing) + step);
+            if (readable(candidate)) {
+                reading = candidate;
+                break;
+            }
+            if (candidate == lastRowid)
+                return std::nullopt;
+            step = step > room / 2 ? room : step * 2;
+        }
+        while (quint64(reading) - quint64(failing) > 1) {
+            const qint64 middle = qint64(quint64(failing) + (quint64(reading) - quint64(failing)) / 2);
+            (readable(middle) ? reading : failing) = middle;
+        }
+        return reading;
+    }
+
+    bool insertRow(DbError *error)
+    {
+        sqlite3_stmt *insert = m_insert.handle();
+        sqlite3_reset(insert);
+        const int columns = sqlite3_column_count(m_select.handle());
+        for (int column = 0; column < columns; ++column)
+            sqlite3_bind_value(insert, column + 1, sqlite3_column_value(m_select.handle(), column));
+        const int rc = sqlite3_step(insert);
+        if (rc == SQLITE_DONE) {
+            ++m_table->rows;
+            return true;
+        }
+        if ((rc & 0xff) == SQLITE_CONSTRAINT) {
+            ++m_table->refused;
+            return true;
+        }
+        dbFail(error, SqliteSupport::errorFor(m_target, rc));
+        sqlite3_reset(insert);
+        return false;
+    }
+
+    sqlite3 *m_source;
+    sqlite3 *m_target;
+    SalvagedTable *m_table;
+    Statement m_select;
+    Statement m_insert;
+};
+
+} // namespace
+
+namespace {
+
+bool isTable(const SchemaEntry &entry)
+{
+    return entry.type == QLatin1String("table");
+}
+
+// The objects made before the rows: the tables, and the unique indexes, so that a row which
+// breaks one is refused alone.
+bool madeBeforeRows(const SchemaEntry &entry)
+{
+    return isTable(entry) || entry.uniqueIndex;
+}
+
+// The new file's settings, which SQLite takes only before the file's first table.
+bool applySettings(const Connection &fresh, const SourceSchema &schema, DbError *error)
+{
+    return fresh.execute(QStringLiteral("PRAGMA encoding = '%1'").arg(schema.encoding), error)
+        && fresh.execute(QStringLiteral("PRAGMA page_size = %1").arg(schema.pageSize), error)
+        && fresh.execute(QStringLiteral("PRAGMA auto_vacuum = %1").arg(schema.autoVacuum), error)
+        && fresh.execute(QStringLiteral("PRAGMA user_version = %1").arg(schema.userVersion), error)
+        && fresh.execute(QStringLiteral("PRAGMA application_id = %1").arg(schema.applicationId), error)
+        // A work file: a run that stops leaves it to be removed, so nothing is flushed on the way.
+        && fresh.execute(QStringLiteral("PRAGMA journal_mode = MEMORY"), error)
+        && fresh.execute(QStringLiteral("PRAGMA synchronous = OFF"), error);
+}
+
+bool makeObjects(const Connection &fresh, const QList<SchemaEntry> &entries, bool beforeRows, DbError *error)
+{
+    if (!fresh.execute(QStringLiteral("BEGIN"), error))
+        return false;
+    for (const SchemaEntry &entry : entries) {
+        if (madeBeforeRows(entry) == beforeRows && !fresh.execute(entry.sql, error)) {
+            fresh.execute(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    }
+    return fresh.execute(QStringLiteral("COMMIT"), error);
+}
+
+void rollbackIfOpen(const Connection &connection)
+{
+    if (sqlite3_get_autocommit(connection.handle()) == 0)
+        connection.execute(QStringLiteral("ROLLBACK"));
+}
+
+// One table's rows: at once, in one statement, when the whole table reads; otherwise row by
+// row past what fails. Each table is its own transaction, so a failing read, which may end
+// the transaction it falls in, takes no other table's rows with it.
+bool copyTable(const Connection &source, const Connection &fresh, SalvagedTable *table, DbError *error)
+{
+    QList<QVariantList> withoutRowid;
+    QList<QVariantList> columns;
+    if (!queryTexts(source.handle(), QStringLiteral("SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ? AND wr"),
+                    {table->name}, &withoutRowid, error)
+        || !queryTexts(source.handle(), QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table->name}, &columns,
+                       error))
+        return false;
+    QString names = withoutRowid.isEmpty() ? QStringLiteral("rowid") : QString();
+    for (const QVariantList &column : std::as_const(columns))
+        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + Database::quoteName(column.value(0).toString());
+    const QString quoted = Database::quoteName(table->name);
+    const QString order = withoutRowid.isEmpty() ? QStringLiteral(" ORDER BY rowid") : QString();
+    if (!fresh.execute(QStringLiteral("BEGIN"), error))
+        return false;
+    if (fresh.execute(QLatin1String("INSERT INTO main.") + quoted + QLatin1String(" (") + names + QLatin1String(") SELECT ")
+                      + names + QLatin1String(" FROM ") + sourceSchema + u'.' + quoted + order)) {
+        table->rows = sqlite3_changes64(fresh.handle());
+        return fresh.execute(QStringLiteral("COMMIT"), error);
+    }
+    rollbackIfOpen(fresh);
+    table->rows = 0;
+    if (!fresh.execute(QStringLiteral("BEGIN"), error))
+        return false;
+    RowCopier copier(source.handle(), fresh.handle(), table);
+    if (!copier.copy(!withoutRowid.isEmpty(), error) || !fresh.execute(QStringLiteral("COMMIT"), error)) {
+        rollbackIfOpen(fresh);
+        return false;
+    }
+    return true;
+}
+
+// The AUTOINCREMENT counters as the source kept them, where it still can be read: a counter
+// may be past the rows that remain.
+void copySequence(const Connection &fresh)
+{
+    if (!fresh.execute(QStringLiteral("BEGIN")))
+        return;
+    if (!fresh.execute(QStringLiteral("DELETE FROM main.sqlite_sequence"))
+        || !fresh.execute(QLatin1String("INSERT INTO main.sqlite_sequence (name, seq) SELECT name, seq FROM ")
+                          + sourceSchema + QLatin1String(".sqlite_sequence"))
+        || !fresh.execute(QStringLiteral("COMMIT")))
+        rollbackIfOpen(fresh);
+}
+
+bool syncFile(const QString &path, DbError *error)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return dbFail(error, DbFile::errorFor(errno, path, false));
+    const bool synced = ::fsync(file) == 0;
+    const int syncError = errno;
+    ::close(file);
+    return synced || dbFail(error, DbFile::errorFor(syncError, path, false));
+}
+
+} // namespace
+
+namespace DatabaseSalvage {
+
+bool salvage(const QString &source, const QString &target, QList<SalvagedTable> *tables, DbError *error)
+{
+    const QFileInfo targetInfo(target);
+    if (target.trimmed().isEmpty() || targetInfo.isSymLink()
+        || (targetInfo.exists() && (!targetInfo.isFile() || targetInfo.size() != 0)))
+        return dbFail(error, DbErrorNumber::DatabaseExists, target);
+    SourceSchema schema;
+    if (!readSchema(source, &schema, error))
+        return false;
+
+    Connection reader;
+    Connection fresh;
+    QUrl sourceUri = QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
+    sourceUri.setQuery(QStringLiteral("mode=ro"));
+    if (!reader.open(source, SQLITE_OPEN_READONLY, error)
+        || !fresh.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, error)
+        || !applySettings(fresh, schema, error) || !makeObjects(fresh, schema.entries, true, error))
+        return false;
+    {
+        SqliteStatement attach;
+        if (!attach.prepare(fresh.handle(), QLatin1String("ATTACH DATABASE ? AS ") + sourceSchema, error)
+            || !attach.bind({sourceUri.toString(QUrl::FullyEncoded)}, error) || attach.step(error) != SQLITE_DONE)
+            return false;
+    }
+
+    QList<SalvagedTable> counts;
+    for (const SchemaEntry &entry : std::as_const(schema.entries)) {
+        if (!isTable(entry))
+            continue;
+        SalvagedTable table;
+        table.name = entry.name;
+        if (!copyTable(reader, fresh, &table, error))
+            return false;
+        counts.append(table);
+    }
+    if (schema.hasSequence)
+        copySequence(fresh);
+    if (!makeObjects(fresh, schema.entries, false, error) || !fresh.execute(QLatin1String("DETACH ") + sourceSchema, error)
+        || !syncFile(target, error))
+        return false;
+    if (tables)
+        *tables = counts;
+    return true;
+}
+
+bool copyFile(const QString &source, const QString &target, DbError *error)
+{
+    Connection reader;
+    // The read transaction keeps every writer off the file while its bytes are read.
+    if (!reader.open(source, SQLITE_OPEN_READONLY, error) || !reader.execute(QStringLiteral("BEGIN"), error)
+        || !reader.execute(QStringLiteral("PRAGMA schema_version"), error))
+        return false;
+    sqlite3_file *file = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(reader.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return dbFail(error, DbErrorNumber::DeviceIOError, source);
+
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0)
+        return dbFail(error, DbFile::errorFor(errno, target, false));
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    bool copied = true;
+    int writeError = 0;
+    for (sqlite3_int64 offset = 0; copied && offset < size;) {
+        const int amount = int(qMin<sqlite3_int64>(buffer.size(), size - offset));
+        if (file->pMethods->xRead(file, buffer.data(), amount, offset) != SQLITE_OK) {
+            ::close(out);
+            return dbFail(error, DbErrorNumber::DeviceIOError, source);
+        }
+        for (int written = 0; copied && written < amount;) {
+            const ssize_t done = ::write(out, buffer.constData() + written, size_t(amount - written));
+            if (done < 0 && errno == EINTR)
+                continue;
+            copied = done > 0;
+            writeError = done < 0 ? errno : ENOSPC;
+            written += copied ? int(done) : 0;
+        }
+        offset += amount;
+    }
+    if (copied && ::fsync(out) != 0) {
+        copied = false;
+        writeError = errno;
+    }
+    ::close(out);
+    return copied || dbFail(error, DbFile::errorFor(writeError, target, false));
+}
+
+} // namespace DatabaseSalvage
