@@ -497,4 +497,22 @@ bool copyFile(const QString &source, const QString &target, DbError *error)
     return copied || dbFail(error, DbFile::errorFor(writeError, target, false));
 }
 
+bool writeOver(const QString &source, const QString &target, int busyTimeout, DbError *error)
+{
+    Connection from;
+    Connection to;
+    if (!from.open(source, SQLITE_OPEN_READONLY, error) || !to.open(target, SQLITE_OPEN_READWRITE, error))
+        return false;
+    sqlite3_busy_timeout(to.handle(), busyTimeout);
+    sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    if (!backup)
+        return dbFail(error, SqliteSupport::errorFor(to.handle(), sqlite3_errcode(to.handle())));
+    const int stepped = sqlite3_backup_step(backup, -1);
+    // The finish sets the target connection's error, which names the failure.
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        return dbFail(error, SqliteSupport::errorFor(to.handle(), stepped != SQLITE_DONE ? stepped : finished));
+    return true;
+}
+
 } // namespace DatabaseSalvage

@@ -37,4 +37,10 @@ bool salvage(const QString &source, const QString &target, QList<SalvagedTable> 
 // on it.
 bool copyFile(const QString &source, const QString &target, DbError *error = nullptr);
 
+// Writes the database file source over every page of the database at target, through
+// SQLite's backup in one transaction under target's locks, so that every connection and every
+// name of target sees it; target's tables are not read, and may be damaged. A page size or a
+// WAL mode of target stays. busyTimeout: how long a write of another program is waited for.
+bool writeOver(const QString &source, const QString &target, int busyTimeout, DbError *error = nullptr);
+
 } // namespace DatabaseSalvage

@@ -108,6 +108,8 @@ enum class Step {
     ArchiveRead,     // what the operation will overwrite read, inside its write transaction
     ContentWritten,  // the new content committed into the archive
     Compacted,       // the archive compacted in place
+    OriginalKept,    // a damaged archive's copy kept under its own name
+    Salvaged,        // the rows that could be read written into a fresh work file
 };
 // Called after each step; returning false fails the operation there as an I/O error would.
 using StepHook = std::function<bool(Step)>;

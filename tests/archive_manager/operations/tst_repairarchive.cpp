@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@ namespace {
 const QString confirmMessage = QStringLiteral("Riparazione: Confermi l'operazione?");
 const QString doneMessage = QStringLiteral("Procedura Riparazione: Operazione eseguita con successo!");
 const QString articles = QStringLiteral("Archivio Articoli");
+const QString lines = QStringLiteral("Archivio Righe di Dettaglio");
 
 QStringList filesIn(const QString &folder)
 {
@@ -117,7 +119,8 @@ private slots:
         QTest::newRow("held by another program")
             << "held" << QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !");
         QTest::newRow("wrong password") << "password" << QStringLiteral("Errore non previsto n. 3031");
-        QTest::newRow("damaged archive") << "damaged" << QStringLiteral("Errore non previsto n. 3049");
+        QTest::newRow("not a database") << "random" << QStringLiteral("Errore non previsto n. 3343");
+        QTest::newRow("schema unreadable") << "schema" << QStringLiteral("Errore non previsto n. 3049");
     }
     void failureKeepsTheArchive()
     {
@@ -130,8 +133,18 @@ private slots:
         } else if (fault == QLatin1String("password")) {
             QFile::remove(m_archive);
             QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc"), QStringLiteral("altra")));
-        } else if (fault == QLatin1String("damaged")) {
-            damage(m_archive);
+        } else if (fault == QLatin1String("random")) {
+            QFile file(m_archive);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (int i = 0; i < 64 * 1024 / 4; ++i) {
+                const quint32 word = QRandomGenerator::global()->generate();
+                file.write(reinterpret_cast<const char *>(&word), sizeof word);
+            }
+        } else if (fault == QLatin1String("schema")) {
+            QFile file(m_archive);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(100));  // past the header, over the schema table's first page
+            file.write(QByteArray(4096 - 100, '\x5a'));
         }
         const QByteArray before = TestShopArchive::fileHash(m_archive);
         m_bed->choose({m_archive});
@@ -316,6 +329,120 @@ private slots:
         QVERIFY(TestShopArchive::hasWalHeader(m_archive));
     }
 
+    // A damaged archive is rebuilt from every row that can still be read: sound, with its
+    // password, every other table whole and the damaged one short only of the rows on the
+    // overwritten page. The damaged original stays byte for byte under a name the message
+    // gives, and a later salvage never replaces it.
+    void salvagesADamagedArchive_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::newRow("a leaf of the lines table") << lines;
+        QTest::newRow("a leaf of its index") << "Righe per tipo";
+    }
+    void salvagesADamagedArchive()
+    {
+        QFETCH(QString, object);
+        QMap<QString, QStringList> rows;
+        for (const QString &table : TestShopArchive::tables(m_archive))
+            rows.insert(table, TestShopArchive::descriptions(m_archive, table));
+        QStringList kept;
+        const QStringList lost = damageLines(m_archive, object, &kept);
+        QVERIFY(!TestShopArchive::isIntact(m_archive));
+        if (object == lines)
+            QVERIFY(!lost.isEmpty());
+        for (const QString &line : std::as_const(lost))
+            kept.removeOne(line);
+        const QByteArray before = TestShopArchive::fileHash(m_archive);
+        const QString keptName = m_bed->filePath(QStringLiteral("Vestalia_2.danneggiato.mdb"));
+
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+
+        const QString message = m_bed->messages().value(1);
+        QVERIFY2(message.startsWith(QStringLiteral("Procedura Riparazione: ")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(keptName)), qPrintable(message));
+        if (lost.isEmpty()) {
+            QVERIFY2(message.contains(QStringLiteral("Operazione eseguita con successo!")), qPrintable(message));
+            QCOMPARE(m_bed->ui.messageBox.calls.value(1).style, int(MessageStyle::Information));
+        } else {
+            QVERIFY2(message.contains(QStringLiteral("%1: %2 righe recuperate, alcune non leggibili")
+                                          .arg(lines)
+                                          .arg(kept.size())),
+                     qPrintable(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" | "))));
+            QCOMPARE(m_bed->ui.messageBox.calls.value(1).style, int(MessageStyle::Exclamation));
+        }
+        QCOMPARE(m_window->selectedOperation, 0);
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
+            if (table.key() != lines)
+                QCOMPARE(TestShopArchive::descriptions(m_archive, table.key()), table.value());
+        }
+        kept.sort();
+        QCOMPARE(TestShopArchive::descriptions(m_archive, lines), kept);
+        QCOMPARE(TestShopArchive::fileHash(keptName), before);
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.danneggiato.mdb"), QStringLiteral("Vestalia_2.mdb")}));
+
+        // Damaged again: the older original stays, the new one takes the next name.
+        damageLines(m_archive, object);
+        const QByteArray second = TestShopArchive::fileHash(m_archive);
+        m_bed->ui.messageBox.calls.clear();
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QCOMPARE(TestShopArchive::fileHash(keptName), before);
+        QCOMPARE(TestShopArchive::fileHash(m_bed->filePath(QStringLiteral("Vestalia_2.danneggiato-2.mdb"))), second);
+    }
+
+    // The salvage stopped at any of its steps, as a killed program would be: the damaged
+    // original is whole under the archive's name until the rebuilt archive is written into it,
+    // and under its kept name once that name is there; the next repair ends the work and
+    // leaves no work file.
+    void salvageStoppedAtAStep_data()
+    {
+        QTest::addColumn<DbFile::Step>("step");
+        const std::pair<DbFile::Step, const char *> steps[] = {
+            {DbFile::Step::ArchiveHeld, "archive held"}, {DbFile::Step::WorkFileSynced, "copy synced"},
+            {DbFile::Step::NewInPlace, "copy under its name"}, {DbFile::Step::FolderSynced, "folder synced"},
+            {DbFile::Step::OriginalKept, "original kept"}, {DbFile::Step::Salvaged, "rows salvaged"},
+            {DbFile::Step::ContentWritten, "rebuilt archive written"}};
+        for (const auto &[step, name] : steps)
+            QTest::addRow("stops after %s", name) << step;
+    }
+    void salvageStoppedAtAStep()
+    {
+        QFETCH(DbFile::Step, step);
+        damageLines(m_archive, lines);
+        const QByteArray before = TestShopArchive::fileHash(m_archive);
+        const QString keptName = m_bed->filePath(QStringLiteral("Vestalia_2.danneggiato.mdb"));
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        OperationTestBed::runUntilStep(step, [this] { RepairArchive(*m_window); });
+        m_bed->ui.fileChooser.answers.clear();
+        m_bed->ui.messageBox.answers.clear();
+
+        const bool kept = QFileInfo::exists(keptName);
+        const bool replaced = TestShopArchive::fileHash(m_archive) != before;
+        if (kept)
+            QCOMPARE(TestShopArchive::fileHash(keptName), before);
+        if (replaced) {
+            QVERIFY(kept);
+            QVERIFY(TestShopArchive::isIntact(m_archive));
+        }
+
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+        QCOMPARE(m_window->selectedOperation, 0);
+        QVERIFY(TestShopArchive::isIntact(m_archive));
+        QCOMPARE(TestShopArchive::fileHash(keptName), before);
+        QStringList files = {QStringLiteral("Vestalia_2.danneggiato.mdb"), QStringLiteral("Vestalia_2.mdb")};
+        if (kept && !replaced)
+            files.prepend(QStringLiteral("Vestalia_2.danneggiato-2.mdb"));
+        QCOMPARE(m_bed->files(), files);
+    }
+
     void missingFileAsksAgain()
     {
         m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
@@ -380,20 +507,48 @@ private:
         });
     }
 
-    // Overwrites the pages of the table stored last, so the integrity check fails.
-    static void damage(const QString &path)
+    // Gives the lines table 3,000 more rows and an index by document type, then overwrites
+    // the middle leaf page of object (the table or its index). Returns the lines that were on
+    // the page; linesBefore receives every line the table held.
+    static QStringList damageLines(const QString &path, const QString &object, QStringList *linesBefore = nullptr)
     {
+        QStringList lost;
+        QList<QVariantList> pages;
+        QList<QVariantList> rows;
         {
             Database database;
-            QVERIFY(ShopArchive::open(database, path));
-            QVERIFY(database.execute(QStringLiteral("CREATE TABLE \"Grande\" (\"Dati\" TEXT)")));
-            for (int i = 0; i < 50; ++i)
-                QVERIFY(database.execute(QStringLiteral("INSERT INTO \"Grande\" VALUES (?)"), {QString(500, u'x')}));
+            if (!ShopArchive::open(database, path)
+                || !database.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n "
+                                                    "WHERE i < 3099) INSERT OR IGNORE INTO \"Archivio Righe di Dettaglio\" "
+                                                    "SELECT i, 'Fattura', 'riga aggiunta ' || i FROM n"))
+                || !database.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS \"Righe per tipo\" ON \"Archivio Righe di Dettaglio\" "
+                                                    "(\"Tipo Documento\")"))
+                || !database.query(QStringLiteral("SELECT pageno, ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                                                  "ORDER BY path"),
+                                   {object}, &pages)
+                || !database.query(QStringLiteral("SELECT \"Descrizione\" FROM \"Archivio Righe di Dettaglio\" "
+                                                  "ORDER BY rowid"),
+                                   {}, &rows))
+                return {};
+        }
+        const int leaf = int(pages.size()) / 2;
+        int first = 0;
+        for (int i = 0; i < leaf; ++i)
+            first += pages.at(i).value(1).toInt();
+        if (linesBefore) {
+            linesBefore->clear();
+            for (const QVariantList &row : std::as_const(rows))
+                linesBefore->append(row.value(0).toString());
+        }
+        if (object == lines) {
+            for (int i = first; i < first + pages.at(leaf).value(1).toInt(); ++i)
+                lost.append(rows.at(i).value(0).toString());
         }
         QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(file.size() - 3 * 4096));
-        file.write(QByteArray(2 * 4096, '\x5a'));
+        if (!file.open(QIODevice::ReadWrite) || !file.seek((pages.at(leaf).value(0).toLongLong() - 1) * 4096))
+            return {};
+        file.write(QByteArray(4096, '\x5a'));
+        return lost;
     }
 
     std::unique_ptr<OperationTestBed> m_bed;
