@@ -1,10 +1,16 @@
-// The backup of a shop archive, without a window:
+// The backup and the repair of a shop archive, without a window:
 //
 //   bench_backup make <archive> <megabytes>    a shop archive of about that size: every table
 //                                              the backup names, most of the bytes in the
 //                                              lines table (indexed by document type)
 //   bench_backup backup <archive> <backup>     Dossaro's backup with every archive ticked, the
 //                                              dialogs and the confirmation answered
+//   bench_backup damage <archive>              overwrites one leaf page in the middle of the
+//                                              lines table
+//   bench_backup salvage <archive> <new>       the salvage alone: a fresh archive from every
+//                                              row of <archive> that can still be read
+//   bench_backup repair <archive>              Dossaro's repair, the dialogs and the
+//                                              confirmation answered
 
 #include "archive_manager/archivecatalog.h"
 #include "archive_manager/dossaromodule.h"
@@ -14,9 +20,11 @@
 #include "common/app.h"
 #include "common/programmodule.h"
 #include "platform/db/archivepassword.h"
+#include "platform/db/databasesalvage.h"
 #include "tests/support/fakeuiservices.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -27,7 +35,7 @@ namespace {
 class HeadlessWindow : public OperationWindow
 {
 public:
-    explicit HeadlessWindow(const QString &archive) : m_archive(archive)
+    HeadlessWindow(const QString &archive, int operation) : m_archive(archive), m_operation(operation)
     {
         for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives())
             m_boxes.append({archiveBox.tableName(), true});
@@ -52,7 +60,7 @@ private:
     QString m_origin;
     QString m_destination;
     QList<ArchiveBox> m_boxes;
-    int m_operation = 1;
+    int m_operation;
 };
 
 bool execute(Database &database, const QString &sql, const QVariantList &params = {})
@@ -112,21 +120,56 @@ int makeArchive(const QString &path, int megabytes)
     return ArchivePassword::write(database, ShopArchive::password()) ? 0 : 1;
 }
 
-int backup(const QString &archive, const QString &destination)
+// Runs a window operation on archive with the dialogs answered by chosen and Yes.
+int runOperation(const QString &archive, const QStringList &chosen, int operation, void (*run)(OperationWindow &))
 {
     App::setPath(QFileInfo(archive).absolutePath());
     App::setTitle(QStringLiteral("Dossaro"));
     Common::setModule(dossaroModule());
     FakeUiServices ui;
-    ui.fileChooser.answers.enqueue(archive);
-    ui.fileChooser.answers.enqueue(destination);
+    for (const QString &path : chosen)
+        ui.fileChooser.answers.enqueue(path);
     ui.messageBox.answers.enqueue(MessageAnswer::Yes);
-    HeadlessWindow window(archive);
-    BackupArchives(window);
+    HeadlessWindow window(archive, operation);
+    run(window);
     if (window.SelectedOperation() == 0)
         return 0;
     for (const FakeMessageBox::Call &call : ui.messageBox.calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.text));
+    return 1;
+}
+
+int damage(const QString &path)
+{
+    QList<QVariantList> pages;
+    QList<QVariantList> pageSize;
+    {
+        Database database;
+        DbError error;
+        if (!database.open(path, Database::ReadOnly, &error)
+            || !database.query(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                                              "ORDER BY path"),
+                               {ArchiveCatalog::linesTable()}, &pages, &error)
+            || !database.query(QStringLiteral("PRAGMA page_size"), {}, &pageSize, &error) || pages.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.text));
+            return 1;
+        }
+    }
+    const qint64 size = pageSize.value(0).value(0).toLongLong();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek((pages.at(pages.size() / 2).value(0).toLongLong() - 1) * size)
+        || file.write(QByteArray(size, '\x5a')) != size)
+        return 1;
+    return 0;
+}
+
+int salvage(const QString &archive, const QString &target)
+{
+    QList<SalvagedTable> tables;
+    DbError error;
+    if (DatabaseSalvage::salvage(archive, target, &tables, &error))
+        return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(error.text));
     return 1;
 }
 
@@ -139,7 +182,14 @@ int main(int argc, char **argv)
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("make"))
         return makeArchive(arguments.at(2), arguments.at(3).toInt());
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("backup"))
-        return backup(arguments.at(2), arguments.at(3));
-    std::fprintf(stderr, "usage: bench_backup make <archive> <megabytes> | backup <archive> <backup>\n");
+        return runOperation(arguments.at(2), {arguments.at(2), arguments.at(3)}, 1, BackupArchives);
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("damage"))
+        return damage(arguments.at(2));
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("salvage"))
+        return salvage(arguments.at(2), arguments.at(3));
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("repair"))
+        return runOperation(arguments.at(2), {arguments.at(2)}, 4, RepairArchive);
+    std::fprintf(stderr, "usage: bench_backup make <archive> <megabytes> | backup <archive> <backup> | "
+                         "damage <archive> | salvage <archive> <new> | repair <archive>\n");
     return 2;
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -50,8 +51,10 @@ public:
     {
         const int rc = sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &m_handle,
                                        flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK)
+            return dbFail(error, SqliteSupport::errorFor(m_handle, rc));
         sqlite3_extended_result_codes(m_handle, 1);
-        return rc == SQLITE_OK || dbFail(error, SqliteSupport::errorFor(m_handle, rc));
+        return true;
     }
     sqlite3 *handle() const { return m_handle; }
 
@@ -112,13 +115,14 @@ bool readSchema(const QString &path, SourceSchema *schema, DbError *error)
     if (!source.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid"), {}, &rows,
                       error))
         return false;
-    schema->encoding = source.value(QStringLiteral("PRAGMA encoding"), error).toString();
-    schema->pageSize = source.value(QStringLiteral("PRAGMA page_size"), error).toInt();
-    schema->autoVacuum = source.value(QStringLiteral("PRAGMA auto_vacuum"), error).toInt();
-    schema->userVersion = source.value(QStringLiteral("PRAGMA user_version"), error).toLongLong();
-    schema->applicationId = source.value(QStringLiteral("PRAGMA application_id"), error).toLongLong();
-    if (error && error->isError())
-        return false;
+    DbError settingError;
+    schema->encoding = source.value(QStringLiteral("PRAGMA encoding"), &settingError).toString();
+    schema->pageSize = source.value(QStringLiteral("PRAGMA page_size"), &settingError).toInt();
+    schema->autoVacuum = source.value(QStringLiteral("PRAGMA auto_vacuum"), &settingError).toInt();
+    schema->userVersion = source.value(QStringLiteral("PRAGMA user_version"), &settingError).toLongLong();
+    schema->applicationId = source.value(QStringLiteral("PRAGMA application_id"), &settingError).toLongLong();
+    if (settingError.isError())
+        return dbFail(error, settingError);
     for (const QVariantList &row : std::as_const(rows)) {
         SchemaEntry entry{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
                           row.value(3).toString()};
@@ -157,87 +161,89 @@ private:
     sqlite3_stmt *m_statement = nullptr;
 };
 
-// Copies one table row by row, in rowid order, from the source's connection into the new
-// file's, passing over the rows that cannot be read.
+// Copies a stretch of one table row by row, in rowid order, from the source's connection into
+// the new file's, passing over the rows that cannot be read and counting those the new file
+// refuses.
 class RowCopier
 {
 public:
-    RowCopier(sqlite3 *source, sqlite3 *target, SalvagedTable *table)
-        : m_source(source), m_target(target), m_table(table)
+    RowCopier(sqlite3 *source, sqlite3 *target, SalvagedTable *table) : m_source(source), m_target(target), m_table(table)
     {
     }
 
-    bool copy(bool withoutRowid, DbError *error)
+    // columns: the table's columns, quoted and joined; rowid among them unless the table has none.
+    bool prepare(const QString &columns, const QString &markers, bool withoutRowid, DbError *error)
     {
-        QList<QVariantList> columns;
-        if (!queryTexts(m_source, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {m_table->name},
-                               &columns, error))
-            return false;
-        QString names;
-        QString values;
-        for (const QVariantList &column : std::as_const(columns)) {
-            names += QLatin1String(", ") + Database::quoteName(column.value(0).toString());
-            values += QLatin1String(", ?");
-        }
         const QString table = Database::quoteName(m_table->name);
-        if (withoutRowid) {
-            // No rowid to seek past a damaged page with: the rows up to the first that fails.
-            return m_select.prepare(m_source, QLatin1String("SELECT ") + names.mid(2) + QLatin1String(" FROM ") + table,
-                                    error)
-                && m_insert.prepare(m_target, QLatin1String("INSERT INTO main.") + table + QLatin1String(" (")
-                                        + names.mid(2) + QLatin1String(") VALUES (") + values.mid(2) + u')',
-                                    error)
-                && copyFrom(std::nullopt, error);
+        return m_select.prepare(m_source,
+                                QLatin1String("SELECT ") + columns + QLatin1String(" FROM ") + table
+                                    + (withoutRowid ? QString() : QStringLiteral(" WHERE rowid >= ? ORDER BY rowid")),
+                                error)
+            && m_insert.prepare(m_target,
+                                QLatin1String("INSERT INTO main.") + table + QLatin1String(" (") + columns
+                                    + QLatin1String(") VALUES (") + markers + u')',
+                                error);
+    }
+
+    // Copies up to budget readable rows from rowid *from on, or fewer where a damaged stretch
+    // is passed over: *from becomes the rowid to go on from, nothing at the table's end.
+    bool copyRows(std::optional<qint64> *from, qint64 budget, DbError *error)
+    {
+        for (;;) {
+            int rc = readFrom(**from);
+            std::optional<qint64> last;
+            while (rc == SQLITE_ROW) {
+                last = sqlite3_column_int64(m_select.handle(), 0);
+                if (!insertRow(error))
+                    return false;
+                if (--budget == 0) {
+                    *from = after(*last);
+                    return true;
+                }
+                rc = sqlite3_step(m_select.handle());
+            }
+            if (rc == SQLITE_DONE) {
+                from->reset();
+                return true;
+            }
+            m_table->unreadable = true;
+            if (last) {
+                // Read again right after the last good row: the failure may lie further on.
+                *from = after(*last);
+                if (!*from)
+                    return true;
+                continue;
+            }
+            *from = firstReadableAfter(**from);
+            return true;
         }
-        if (!m_select.prepare(m_source, QLatin1String("SELECT rowid") + names + QLatin1String(" FROM ") + table
-                                            + QLatin1String(" WHERE rowid >= ? ORDER BY rowid"),
-                              error)
-            || !m_insert.prepare(m_target, QLatin1String("INSERT INTO main.") + table + QLatin1String(" (rowid") + names
-                                               + QLatin1String(") VALUES (?") + values + u')',
-                                 error))
-            return false;
-        return copyFrom(firstRowid, error);
+    }
+
+    // A table without rowids, which gives no key to seek past a damaged page with: the rows up
+    // to the first that fails.
+    bool copyAll(DbError *error)
+    {
+        sqlite3_reset(m_select.handle());
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(m_select.handle())) == SQLITE_ROW) {
+            if (!insertRow(error))
+                return false;
+        }
+        m_table->unreadable = rc != SQLITE_DONE;
+        return true;
     }
 
 private:
-    // Reads from the given rowid on, and past every damaged stretch, to the table's end.
-    bool copyFrom(std::optional<qint64> from, DbError *error)
+    static std::optional<qint64> after(qint64 rowid)
     {
-        for (;;) {
-            int rc = readFrom(from);
-            std::optional<qint64> last;
-            while (rc == SQLITE_ROW) {
-                if (from)
-                    last = sqlite3_column_int64(m_select.handle(), 0);
-                if (!insertRow(error))
-                    return false;
-                rc = sqlite3_step(m_select.handle());
-            }
-            if (rc == SQLITE_DONE)
-                return true;
-            m_table->unreadable = true;
-            if (!from)
-                return true;
-            if (last) {
-                // Read again right after the last good row: the failure may have been that row's
-                // neighbour alone.
-                if (*last == lastRowid)
-                    return true;
-                from = *last + 1;
-                continue;
-            }
-            from = firstReadableAfter(*from);
-            if (!from)
-                return true;
-        }
+        return rowid == lastRowid ? std::nullopt : std::optional<qint64>(rowid + 1);
     }
 
-    // Starts the reading at rowid from (at the table's start without one) and steps it once.
-    int readFrom(std::optional<qint64> from)
+    // Starts the reading at rowid from and steps it once.
+    int readFrom(qint64 from)
     {
         sqlite3_reset(m_select.handle());
-        if (from)
-            sqlite3_bind_int64(m_select.handle(), 1, *from);
+        sqlite3_bind_int64(m_select.handle(), 1, from);
         return sqlite3_step(m_select.handle());
     }
 
@@ -345,38 +351,68 @@ void rollbackIfOpen(const Connection &connection)
         connection.execute(QStringLiteral("ROLLBACK"));
 }
 
-// One table's rows: at once, in one statement, when the whole table reads; otherwise row by
-// row past what fails. Each table is its own transaction, so a failing read, which may end
-// the transaction it falls in, takes no other table's rows with it.
+// One table's rows, a stretch of rows at a time in one statement each; a stretch that fails,
+// on a page that cannot be read or on a row the new file refuses, is copied again row by
+// row. Each statement is its own transaction: a failing read may end the transaction it falls
+// in, and must take no other rows with it.
 bool copyTable(const Connection &source, const Connection &fresh, SalvagedTable *table, DbError *error)
 {
+    constexpr qint64 stretch = 10000;
     QList<QVariantList> withoutRowid;
     QList<QVariantList> columns;
-    if (!queryTexts(source.handle(), QStringLiteral("SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ? AND wr"),
+    if (!queryTexts(source.handle(),
+                    QStringLiteral("SELECT 1 FROM pragma_table_list WHERE schema = 'main' AND name = ? AND wr"),
                     {table->name}, &withoutRowid, error)
         || !queryTexts(source.handle(), QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table->name}, &columns,
                        error))
         return false;
-    QString names = withoutRowid.isEmpty() ? QStringLiteral("rowid") : QString();
+    QStringList names;
+    if (withoutRowid.isEmpty())
+        names.append(QStringLiteral("rowid"));
     for (const QVariantList &column : std::as_const(columns))
-        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + Database::quoteName(column.value(0).toString());
+        names.append(Database::quoteName(column.value(0).toString()));
+    const QString list = names.join(QLatin1String(", "));
+    RowCopier rowByRow(source.handle(), fresh.handle(), table);
+    if (!rowByRow.prepare(list, QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")),
+                          !withoutRowid.isEmpty(), error))
+        return false;
     const QString quoted = Database::quoteName(table->name);
-    const QString order = withoutRowid.isEmpty() ? QStringLiteral(" ORDER BY rowid") : QString();
-    if (!fresh.execute(QStringLiteral("BEGIN"), error))
-        return false;
-    if (fresh.execute(QLatin1String("INSERT INTO main.") + quoted + QLatin1String(" (") + names + QLatin1String(") SELECT ")
-                      + names + QLatin1String(" FROM ") + sourceSchema + u'.' + quoted + order)) {
-        table->rows = sqlite3_changes64(fresh.handle());
-        return fresh.execute(QStringLiteral("COMMIT"), error);
-    }
-    rollbackIfOpen(fresh);
-    table->rows = 0;
-    if (!fresh.execute(QStringLiteral("BEGIN"), error))
-        return false;
-    RowCopier copier(source.handle(), fresh.handle(), table);
-    if (!copier.copy(!withoutRowid.isEmpty(), error) || !fresh.execute(QStringLiteral("COMMIT"), error)) {
+    const QString copyAll = QLatin1String("INSERT INTO main.") + quoted + QLatin1String(" (") + list
+        + QLatin1String(") SELECT ") + list + QLatin1String(" FROM ") + sourceSchema + u'.' + quoted;
+    const auto inTransaction = [&](const std::function<bool()> &copy) {
+        if (!fresh.execute(QStringLiteral("BEGIN"), error))
+            return false;
+        if (copy() && fresh.execute(QStringLiteral("COMMIT"), error))
+            return true;
         rollbackIfOpen(fresh);
         return false;
+    };
+    if (!withoutRowid.isEmpty()) {
+        if (fresh.execute(copyAll)) {
+            table->rows = sqlite3_changes64(fresh.handle());
+            return true;
+        }
+        return inTransaction([&] { return rowByRow.copyAll(error); });
+    }
+
+    Statement copyStretch;
+    if (!copyStretch.prepare(fresh.handle(), copyAll + QLatin1String(" WHERE rowid >= ? ORDER BY rowid LIMIT ?"), error))
+        return false;
+    std::optional<qint64> from = firstRowid;
+    while (from) {
+        sqlite3_stmt *statement = copyStretch.handle();
+        sqlite3_reset(statement);
+        sqlite3_bind_int64(statement, 1, *from);
+        sqlite3_bind_int64(statement, 2, stretch);
+        if (sqlite3_step(statement) == SQLITE_DONE) {
+            const qint64 copied = sqlite3_changes64(fresh.handle());
+            const qint64 last = sqlite3_last_insert_rowid(fresh.handle());
+            table->rows += copied;
+            from = copied == 0 || last == lastRowid ? std::nullopt : std::optional<qint64>(last + 1);
+            continue;
+        }
+        if (!inTransaction([&] { return rowByRow.copyRows(&from, stretch, error); }))
+            return false;
     }
     return true;
 }
@@ -392,17 +428,6 @@ void copySequence(const Connection &fresh)
                           + sourceSchema + QLatin1String(".sqlite_sequence"))
         || !fresh.execute(QStringLiteral("COMMIT")))
         rollbackIfOpen(fresh);
-}
-
-bool syncFile(const QString &path, DbError *error)
-{
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return dbFail(error, DbFile::errorFor(errno, path, false));
-    const bool synced = ::fsync(file) == 0;
-    const int syncError = errno;
-    ::close(file);
-    return synced || dbFail(error, DbFile::errorFor(syncError, path, false));
 }
 
 } // namespace
@@ -446,8 +471,7 @@ bool salvage(const QString &source, const QString &target, QList<SalvagedTable> 
     }
     if (schema.hasSequence)
         copySequence(fresh);
-    if (!makeObjects(fresh, schema.entries, false, error) || !fresh.execute(QLatin1String("DETACH ") + sourceSchema, error)
-        || !syncFile(target, error))
+    if (!makeObjects(fresh, schema.entries, false, error) || !fresh.execute(QLatin1String("DETACH ") + sourceSchema, error))
         return false;
     if (tables)
         *tables = counts;

@@ -27,7 +27,8 @@ namespace DatabaseSalvage {
 // the rows), triggers and views. A row that breaks a constraint of the new file is counted,
 // not forced. tables receives each table's count, in the schema's order. Source is only read.
 // A source that is not a database (3343) or whose schema cannot be read (3049) is refused;
-// a failure leaves target to the caller, as a work file to remove.
+// a failure leaves target to the caller, as a work file to remove. Target is not flushed to
+// disk: the step that puts it in its place does that.
 bool salvage(const QString &source, const QString &target, QList<SalvagedTable> *tables,
              DbError *error = nullptr);
 
