@@ -193,6 +193,30 @@ private slots:
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup.mdb"), QStringLiteral("Vestalia_2.mdb")}));
     }
 
+    // A backup puts in place only the very file it wrote: another file put under its work
+    // file's name (by hand, or by a run gone astray) is never given the destination's name.
+    void backupInstallsOnlyTheFileItWrote()
+    {
+        const QString stranger = m_bed->filePath(QStringLiteral("Estraneo.mdb"));
+        QVERIFY(TestShopArchive::create(stranger, QStringLiteral("est")));
+        const QString copy = m_bed->filePath(QStringLiteral("Copia.mdb"));
+        bool swapped = false;
+        DbFile::setStepHook([&](DbFile::Step step) {
+            if (step != DbFile::Step::WorkFileSynced || swapped)
+                return true;
+            const QStringList work = QDir(m_bed->folder()).entryList({QStringLiteral("QTZ2*")}, QDir::Files);
+            swapped = work.size() == 1 && ::rename(QFile::encodeName(stranger).constData(),
+                                                   QFile::encodeName(m_bed->filePath(work.first())).constData())
+                    == 0;
+            return true;
+        });
+        QVERIFY(!runOperation(*m_bed, Operation::Backup, m_archive, copy));
+        DbFile::setStepHook({});
+        QVERIFY(swapped);
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(TestShopArchive::descriptions(m_archive, clients), TestShopArchive::archiveRows("arc", clients));
+    }
+
     // Two runs in one folder, the second run whole at each point of the first in turn: on
     // another archive, or into the same folder, or on the same archive. Each ends with its
     // own archive whole, or refuses with its archive unchanged, and no work file stays.
