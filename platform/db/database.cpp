@@ -310,32 +310,6 @@ void Database::setBusyTimeout(int milliseconds)
         sqlite3_busy_timeout(m_connection->handle, milliseconds);
 }
 
-bool Database::copyInto(const QString &target, DbError *error) const
-{
-    if (!isOpen())
-        return dbFail(error, DbErrorNumber::ObjectInvalid);
-    const QFileInfo info(target);
-    // An empty file is a work file made ready for the copy, with its permissions.
-    if (info.isSymLink() || !info.isFile() || info.size() != 0)
-        return dbFail(error, DbErrorNumber::DatabaseExists, target);
-    sqlite3 *copy = openHandle(info.absoluteFilePath(), SQLITE_OPEN_READWRITE, error);
-    if (!copy)
-        return false;
-    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_connection->handle, "main");
-    int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
-    if (backup) {
-        const int finished = sqlite3_backup_finish(backup);
-        if (rc == SQLITE_DONE)
-            rc = finished;
-    }
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-        dbFail(error, SqliteSupport::errorFor(copy, rc));
-        sqlite3_close_v2(copy);
-        return false;
-    }
-    return sqlite3_close(copy) == SQLITE_OK || dbFail(error, DbErrorNumber::DeviceIOError, target);
-}
-
 bool Database::commit(DbError *error)
 {
     return execute(QStringLiteral("COMMIT"), error);

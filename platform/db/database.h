@@ -67,10 +67,6 @@ public:
     // fails.
     bool compactInto(const QString &path, DbError *error = nullptr) const;
 
-    // Copies the whole database, as this connection sees it (inside its transaction, if one is
-    // open), into an existing empty file through SQLite's backup, which flushes it to disk.
-    bool copyInto(const QString &path, DbError *error = nullptr) const;
-
     // Calls progress every so many steps of the engine while a statement runs; none stops it.
     void setProgressHandler(int steps, std::function<void()> progress);
 
