@@ -67,17 +67,6 @@ mode_t workMode(const QString &model, int *errorNumber)
     return (modelStatus.st_mode & 07777) | S_IRUSR | S_IWUSR;
 }
 
-bool syncFile(const QString &path, DbError *error)
-{
-    const int file = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return failFor(errno, path, false, error);
-    const bool synced = ::fsync(file) == 0;
-    const int syncError = errno;
-    ::close(file);
-    return synced || failFor(syncError, path, false, error);
-}
-
 } // namespace
 
 namespace DbFile {
@@ -172,30 +161,6 @@ bool removeLeftover(const QString &path, DbError *error)
         const QString leftover = path + QLatin1String(suffix);
         if (::unlink(encoded(leftover).constData()) != 0 && errno != ENOENT)
             return failFor(errno, leftover, true, error);
-    }
-    return true;
-}
-
-bool createWorkFile(const QString &path, const QString &model, DbError *error)
-{
-    struct stat modelStatus;
-    if (::stat(encoded(model).constData(), &modelStatus) != 0)
-        return failFor(errno, model, false, error);
-    // A leftover is ours: an interrupted run made it, and nothing else lives under its name.
-    if (!removeLeftover(path, error))
-        return false;
-    // A read-only archive makes a work file its owner can still write: no one else gains access.
-    const mode_t mode = (modelStatus.st_mode & 07777) | S_IRUSR | S_IWUSR;
-    const int file = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (file < 0)
-        return failFor(errno, path, true, error);
-    // The mode given to open passes through the umask; the archive's own mode is wanted.
-    const bool permissionsSet = ::fchmod(file, mode) == 0;
-    const int chmodError = errno;
-    ::close(file);
-    if (!permissionsSet) {
-        ::unlink(encoded(path).constData());
-        return failFor(chmodError, path, false, error);
     }
     return true;
 }
@@ -344,43 +309,6 @@ void removeLeftovers(const QString &folder, const QStringList &nameFilters)
         }
         ::close(file);
     }
-}
-
-bool installFile(const QString &work, const QString &target, const QString &keepName, Existing existing,
-                 DbError *error)
-{
-    if (!syncFile(work, error) || !passStep(Step::WorkFileSynced, work, error))
-        return false;
-    const QByteArray targetName = encoded(target);
-    const bool keep = !keepName.isEmpty();
-    if (keep) {
-        if (::link(targetName.constData(), encoded(keepName).constData()) != 0) {
-            const int linkError = errno;
-            // EPERM: the system links only files their user owns or may write.
-            return failFor(linkError, linkError == EEXIST ? keepName : target, linkError != EPERM, error);
-        }
-        if (!passStep(Step::OldKept, keepName, error)) {
-            ::unlink(encoded(keepName).constData());
-            return false;
-        }
-    }
-    const auto undoKeep = [&] {
-        if (keep)
-            ::unlink(encoded(keepName).constData());
-        return false;
-    };
-    if (existing == Existing::Refuse) {
-        if (!renameWithoutReplacing(work, target, error))
-            return undoKeep();
-    } else if (::rename(encoded(work).constData(), targetName.constData()) != 0) {
-        const int renameError = errno;
-        failFor(renameError, renameError == ENOENT ? work : target, true, error);
-        return undoKeep();
-    }
-    if (!passStep(Step::NewInPlace, target, error))
-        return false;
-    syncFolder(target);
-    return passStep(Step::FolderSynced, target, error);
 }
 
 void startWriteback(const QString &path)

@@ -18,23 +18,8 @@ bool renameWithoutReplacing(const QString &from, const QString &to, DbError *err
 // is free already is fine.
 bool removeLeftover(const QString &path, DbError *error = nullptr);
 
-// Creates an empty work file at path, removing a leftover of an interrupted run (with its
-// journal files), with the permissions of model from its first byte, and writable by its
-// owner, who writes it. A folder that cannot be written is named in the error.
-bool createWorkFile(const QString &path, const QString &model, DbError *error = nullptr);
-
 // Gives a finished work file exactly the permissions of model, before it takes model's place.
 bool finishWorkFile(const QString &path, const QString &model, DbError *error = nullptr);
-
-// How installFile treats a file already under the target name.
-enum class Existing { Replace, Refuse };
-
-// Puts the complete work file under target in one step: the work file is flushed, the file
-// under target (if any) stays reachable under keepName by a hard link when keepName is given,
-// then the work file is renamed over target and the folder flushed. At every instant target
-// names either the old file or the new one. A failure before the rename removes the link.
-bool installFile(const QString &work, const QString &target, const QString &keepName, Existing existing,
-                 DbError *error = nullptr);
 
 // Starts writing to disk what has been written to the file so far, without waiting, so that
 // the flush before its installation finds little left to do.
@@ -100,10 +85,10 @@ void syncFolder(const QString &path);
 // renaming, removing), so a refused permission names the folder.
 DbError errorFor(int errorNumber, const QString &path, bool inFolder);
 
-// The steps of installFile and of an operation on a held archive, for tests that stop or fail
-// an operation between two of them, or run another program's work there.
+// The steps of installHeldFile and of an operation on a held archive, for tests that stop or
+// fail an operation between two of them, or run another program's work there.
 enum class Step {
-    WorkFileSynced, OldKept, NewInPlace, FolderSynced,
+    WorkFileSynced, NewInPlace, FolderSynced,
     ArchiveHeld,     // the operation lock and the archive's connection taken
     ArchiveRead,     // what the operation will overwrite read, inside its write transaction
     ContentWritten,  // the new content committed into the archive
