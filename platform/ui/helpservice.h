@@ -27,9 +27,6 @@ public:
     ~QtHelpService() override;
     void show(const QString &helpFile, int command, int context) override;
 
-    // The window showing the last page, for tests; null before the first page.
-    QTextBrowser *browser() const { return m_browser; }
-
 private:
     QPointer<QTextBrowser> m_browser;
 };

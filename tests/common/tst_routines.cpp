@@ -4,6 +4,7 @@
 #include "tests/support/fakeuiservices.h"
 #include "platform/ui/uiservices.h"
 
+#include <QApplication>
 #include <QtTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -36,6 +37,15 @@ struct RealHelp
     {
         UiServices::setHelp(nullptr);
         UiServices::setMessageBox(nullptr);
+    }
+
+    // The help window as the user finds it among the windows; none before the first page.
+    static QTextBrowser *window()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *browser = qobject_cast<QTextBrowser *>(widget))
+                return browser;
+        return nullptr;
     }
 };
 
@@ -95,20 +105,20 @@ void TestRoutines::helpWindowShowsInstalledPages()
     RealHelp ui;
 
     Common::ShowHelpTopic(72);
-    QVERIFY(ui.help.browser());
-    QVERIFY(ui.help.browser()->isVisible());
-    QVERIFY(ui.help.browser()->windowTitle().contains(QStringLiteral("Sommario")));
+    QVERIFY(ui.window());
+    QVERIFY(ui.window()->isVisible());
+    QVERIFY(ui.window()->windowTitle().contains(QStringLiteral("Sommario")));
 
     Common::ShowHelpTopic(1);
-    QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("non è aperto alcun modulo")));
+    QVERIFY(ui.window()->toPlainText().contains(QStringLiteral("non è aperto alcun modulo")));
 
     Common::ShowHelpOnHelp();
-    QVERIFY(ui.help.browser()->windowTitle().contains(QStringLiteral("Uso della guida")));
-    QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("Alt+Freccia sinistra")));
+    QVERIFY(ui.window()->windowTitle().contains(QStringLiteral("Uso della guida")));
+    QVERIFY(ui.window()->toPlainText().contains(QStringLiteral("Alt+Freccia sinistra")));
     // The contents lead to it too.
     Common::ShowHelpTopic(72);
-    ui.help.browser()->setSource(QUrl(QStringLiteral("../WINHELP.HLP/index.html")));
-    QCOMPARE(ui.help.browser()->documentTitle(), QStringLiteral("Uso della guida"));
+    ui.window()->setSource(QUrl(QStringLiteral("../WINHELP.HLP/index.html")));
+    QCOMPARE(ui.window()->documentTitle(), QStringLiteral("Uso della guida"));
     QVERIFY(ui.messages.calls.isEmpty());
 }
 
@@ -120,7 +130,7 @@ void TestRoutines::missingHelpTopicOrFileIsReported()
     Common::setModule(Common::labelsDesignerModule());  // no pages beside the test
     Common::ShowHelpTopic(72);
 
-    QVERIFY(!ui.help.browser());
+    QVERIFY(!ui.window());
     QCOMPARE(ui.messages.calls.size(), 2);
     QCOMPARE(ui.messages.calls[0].text,
              QStringLiteral("L'argomento 999 non è presente nella guida \"Quillet_2.HLP\"."));
@@ -148,15 +158,15 @@ void TestRoutines::hugePagesAndDevicesAreNeverRead()
     page.close();
 
     Common::ShowHelpTopic(72);
-    QVERIFY(!ui.help.browser());
+    QVERIFY(!ui.window());
     QCOMPARE(ui.messages.calls.size(), 1);
     QCOMPARE(ui.messages.calls[0].text,
              QStringLiteral("Impossibile leggere il file %1: è troppo grande (oltre 16 MB).").arg(huge.fileName()));
 
     Common::ShowHelpTopic(1);
-    QVERIFY(ui.help.browser()->toPlainText().contains(QStringLiteral("Nessun modulo aperto.")));
-    ui.help.browser()->grab(); // draws the page, pictures included
-    ui.help.browser()->setSource(QUrl(QStringLiteral("file:///dev/zero")));
+    QVERIFY(ui.window()->toPlainText().contains(QStringLiteral("Nessun modulo aperto.")));
+    ui.window()->grab(); // draws the page, pictures included
+    ui.window()->setSource(QUrl(QStringLiteral("file:///dev/zero")));
     QCOMPARE(ui.messages.calls.size(), 1);
 }
 
