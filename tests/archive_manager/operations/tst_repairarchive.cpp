@@ -336,12 +336,20 @@ private slots:
     void salvagesADamagedArchive_data()
     {
         QTest::addColumn<QString>("object");
-        QTest::newRow("a leaf of the lines table") << lines;
-        QTest::newRow("a leaf of its index") << "Righe per tipo";
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("a leaf of the lines table") << lines << false;
+        QTest::newRow("a leaf of its index") << "Righe per tipo" << false;
+        QTest::newRow("a leaf of the lines table, WAL archive kept open") << lines << true;
     }
     void salvagesADamagedArchive()
     {
         QFETCH(QString, object);
+        QFETCH(bool, wal);
+        if (wal) {
+            Database archive;
+            QVERIFY(ShopArchive::open(archive, m_archive));
+            QVERIFY(archive.execute(QStringLiteral("PRAGMA journal_mode = WAL")));
+        }
         QMap<QString, QStringList> rows;
         for (const QString &table : TestShopArchive::tables(m_archive))
             rows.insert(table, TestShopArchive::descriptions(m_archive, table));
@@ -354,10 +362,23 @@ private slots:
             kept.removeOne(line);
         const QByteArray before = TestShopArchive::fileHash(m_archive);
         const QString keptName = m_bed->filePath(QStringLiteral("Vestalia_2.danneggiato.mdb"));
+        // A shop program that keeps the archive open reads the rebuilt archive afterwards.
+        Database shopProgram;
+        if (wal)
+            QVERIFY(ShopArchive::open(shopProgram, m_archive));
 
         m_bed->choose({m_archive});
         m_bed->answerYes();
         RepairArchive(*m_window);
+        if (wal) {
+            QVERIFY(shopProgram.checkIntegrity());
+            QList<QVariantList> count;
+            QVERIFY(shopProgram.query(QStringLiteral("SELECT count(*) FROM \"Archivio Righe di Dettaglio\""), {}, &count));
+            QCOMPARE(count.value(0).value(0).toInt(), kept.size());
+            shopProgram.close();
+        }
+        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.danneggiato.mdb"), QStringLiteral("Vestalia_2.mdb")}));
+        QCOMPARE(TestShopArchive::hasWalHeader(m_archive), wal);
 
         const QString message = m_bed->messages().value(1);
         QVERIFY2(message.startsWith(QStringLiteral("Procedura Riparazione: ")), qPrintable(message));
@@ -381,7 +402,6 @@ private slots:
         kept.sort();
         QCOMPARE(TestShopArchive::descriptions(m_archive, lines), kept);
         QCOMPARE(TestShopArchive::fileHash(keptName), before);
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.danneggiato.mdb"), QStringLiteral("Vestalia_2.mdb")}));
 
         // Damaged again: the older original stays, the new one takes the next name.
         damageLines(m_archive, object);
