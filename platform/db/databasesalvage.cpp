@@ -357,7 +357,7 @@ void rollbackIfOpen(const Connection &connection)
 // in, and must take no other rows with it.
 bool copyTable(const Connection &source, const Connection &fresh, SalvagedTable *table, DbError *error)
 {
-    constexpr qint64 stretch = 10000;
+    constexpr qint64 stretch = 20000;
     QList<QVariantList> withoutRowid;
     QList<QVariantList> columns;
     if (!queryTexts(source.handle(),
