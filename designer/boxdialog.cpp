@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace Quillet2 {
+
 BoxDialog::BoxDialog(const BoxDialogLayout &layout, QWidget *parent)
     : PropertyDialog(layout.caption, layout.clientTwips, parent)
     , m_boxes(layout.boxes)
@@ -84,3 +86,5 @@ QString BoxDialog::fieldName(int box) const
         return QStringLiteral("\"%1\"").arg(plainCaption(spec.frame));
     return QStringLiteral("\"%1\" (%2)").arg(plainCaption(spec.label), plainCaption(spec.frame));
 }
+
+} // namespace Quillet2

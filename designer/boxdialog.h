@@ -8,9 +8,12 @@
 #include <optional>
 #include <vector>
 
-class PropertyTarget;
 class QGroupBox;
 class QLabel;
+
+namespace Quillet2 {
+
+class PropertyTarget;
 class ValueBox;
 
 // One value box of a box dialog, as its layout table gives it.
@@ -62,3 +65,5 @@ protected:
 private:
     std::vector<BoxSpec> m_boxes;
 };
+
+} // namespace Quillet2

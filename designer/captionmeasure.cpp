@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Quillet2 {
+
 namespace {
 
 // The reported size is a whole number of pixels at 96 dots per inch.
@@ -51,3 +53,5 @@ QSizeF measureCaption(const Element &element)
     const double height = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
     return {Units::pixelsToMm(width), Units::pixelsToMm(height)};
 }
+
+} // namespace Quillet2

@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QStringList>
 
+namespace Quillet2 {
+
 struct Element;
 
 // The font a text element is drawn in on the sheet: its face, style and size at 96 dots per
@@ -17,3 +19,5 @@ QStringList captionLines(const Element &element);
 // its font, as wide as the widest and spaced as the sheet draws them. Needs a QGuiApplication
 // for real font metrics; without one it estimates a fixed-pitch face.
 QSizeF measureCaption(const Element &element);
+
+} // namespace Quillet2

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace Quillet2 {
+
 namespace {
 
 using namespace ElementProperties;
@@ -260,3 +262,5 @@ const QStringList &alignmentTools()
 }
 
 } // namespace DesignerCommands
+
+} // namespace Quillet2

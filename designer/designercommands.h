@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Quillet2 {
+
 // What a command of the forms designer does; the dispatcher runs it.
 enum class Command {
     None,            // a menu title, a submenu or a tool with no command behind it
@@ -62,3 +64,5 @@ const std::vector<DesignerCommand> &all();
 const QStringList &alignmentTools();
 
 } // namespace DesignerCommands
+
+} // namespace Quillet2

@@ -6,6 +6,8 @@
 #include "formfile.h"
 #include "insertlists.h"
 
+namespace Quillet2 {
+
 const DesignerProfile &DesignerProfile::forms()
 {
     static const DesignerProfile profile{
@@ -24,3 +26,5 @@ const DesignerProfile &DesignerProfile::forms()
     };
     return profile;
 }
+
+} // namespace Quillet2

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace Quillet2 {
+
 struct DesignerCommand;
 struct FileFormat;
 class PropertyPages;
@@ -40,3 +42,5 @@ struct DesignerProfile
 
     static const DesignerProfile &forms();
 };
+
+} // namespace Quillet2

@@ -5,6 +5,8 @@
 #include "frm_pagina.h"
 #include "frm_testo.h"
 
+namespace Quillet2 {
+
 DesignerPropertyPages &DesignerPropertyPages::instance()
 {
     static DesignerPropertyPages pages;
@@ -30,3 +32,5 @@ void DesignerPropertyPages::showText(QWidget *parent, FormDocument &fForm, Eleme
 {
     showDialog<frm_Testo>(parent, fForm, cControl);
 }
+
+} // namespace Quillet2

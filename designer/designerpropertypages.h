@@ -3,6 +3,8 @@
 #include "propertypages.h"
 #include "propertytarget.h"
 
+namespace Quillet2 {
+
 // The forms designer's property dialogs, each loaded afresh and shown modally.
 class DesignerPropertyPages : public PropertyPages
 {
@@ -27,3 +29,5 @@ protected:
         dialog.exec();
     }
 };
+
+} // namespace Quillet2

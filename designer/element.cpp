@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Quillet2 {
+
 namespace ElementKind {
 
 std::optional<ElementArray> arrayOf(const QString &tag)
@@ -67,3 +69,5 @@ std::vector<int> ElementList::indexes() const
             result.push_back(entry.first);
     return result;
 }
+
+} // namespace Quillet2

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace Quillet2 {
+
 // The element arrays of a document: texts and the two kinds of guide. A document of another
 // designer may add arrays of its own, numbered from FirstOwn.
 enum class ElementArray { Campo, HGuide, VGuide, FirstOwn };
@@ -91,3 +93,5 @@ public:
 private:
     std::map<int, Element> m_elements;
 };
+
+} // namespace Quillet2

@@ -2,6 +2,8 @@
 
 #include "platform/text/runtimenumber.h"
 
+namespace Quillet2 {
+
 namespace ElementProperties {
 
 bool isKeep(const QVariant &value)
@@ -63,3 +65,5 @@ std::optional<bool> toFlag(const QVariant &value)
 }
 
 } // namespace ElementProperties
+
+} // namespace Quillet2

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Quillet2 {
+
 // The element property list, whose slots, names and keep marker are the form file's layout;
 // the commands, the property dialogs and the form-definition file share it.
 namespace ElementProperties {
@@ -29,3 +31,5 @@ std::optional<std::int32_t> toLong(const QVariant &value);
 std::optional<bool> toFlag(const QVariant &value);
 
 } // namespace ElementProperties
+
+} // namespace Quillet2

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Quillet2 {
+
 namespace {
 
 using namespace ElementProperties;
@@ -384,3 +386,5 @@ bool FormDocument::deleteElement(ElementRef ref)
     emit changed();
     return true;
 }
+
+} // namespace Quillet2

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace Quillet2 {
+
 // The outcome of an edit: done, or refused with an Italian reason and nothing changed.
 struct EditResult
 {
@@ -124,3 +126,5 @@ private:
     int m_sheetHeightTwips;
     CaptionMeasurer m_measure;
 };
+
+} // namespace Quillet2

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <iterator>
 
+namespace Quillet2 {
+
 namespace {
 
 using namespace ElementProperties;
@@ -232,3 +234,5 @@ std::unique_ptr<FormDocument> OpenForm(const QString &sFileName, FormFileError *
     }
     return document;
 }
+
+} // namespace Quillet2

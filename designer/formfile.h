@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+namespace Quillet2 {
+
 class FormDocument;
 struct EditResult;
 
@@ -85,3 +87,5 @@ bool SaveForm(const FormDocument &document, const QString &sFileName, FormFileEr
 // be read or is not a whole form definition.
 std::unique_ptr<FormDocument> OpenForm(const QString &sFileName, FormFileError *error = nullptr,
                                        const FileFormat &format = FormFile::forms());
+
+} // namespace Quillet2

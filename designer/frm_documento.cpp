@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
+namespace Quillet2 {
+
 frm_Documento::frm_Documento(ToolbarRegistry &atb, const DesignerProfile &profile,
                              FormDocument *document, QWidget *parent)
     : QWidget(parent)
@@ -58,7 +60,7 @@ EditResult frm_Documento::SetModProperties(const QString &sType, const QVariantL
 
 void frm_Documento::ShowPropertyPages(const QString &sType)
 {
-    ::ShowPropertyPages(this, *m_document, sType);
+    Quillet2::ShowPropertyPages(this, *m_document, sType);
 }
 
 void frm_Documento::DragOn(ElementRef cControl, int iX, int iY)
@@ -125,3 +127,5 @@ void frm_Documento::layOut()
         return;
     m_view->setGeometry(rect());
 }
+
+} // namespace Quillet2

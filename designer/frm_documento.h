@@ -11,9 +11,12 @@
 #include <cstdint>
 
 class QScrollBar;
+class ToolbarRegistry;
+
+namespace Quillet2 {
+
 class SheetView;
 struct DesignerProfile;
-class ToolbarRegistry;
 
 // The document window: one sheet (the document's page, or the labels designer's label) on a
 // grey viewport with a shadow and two scroll bars, the document's elements on it, the
@@ -83,3 +86,5 @@ private:
     std::int16_t m_dragOffsetX = 0;
     std::int16_t m_dragOffsetY = 0;
 };
+
+} // namespace Quillet2

@@ -12,6 +12,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
+// rcc declares its initialiser at global scope, where Q_INIT_RESOURCE must run.
+static void loadDesignerPictures() { Q_INIT_RESOURCE(designer_pictures); }
+
+namespace Quillet2 {
+
 namespace {
 
 const char *const TagProperty = "Tag";
@@ -37,7 +42,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
 frm_InformazioniSu::frm_InformazioniSu(const QString &versionPrefix, QWidget *owner)
     : QDialog(owner)
 {
-    Q_INIT_RESOURCE(designer_pictures);
+    loadDesignerPictures();
     setObjectName(QStringLiteral("frm_InformazioniSu"));
     setWindowTitle(QStringLiteral("Informazioni su..."));
     QFont font(QStringLiteral("Arial"));
@@ -110,3 +115,5 @@ void frm_InformazioniSu::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+} // namespace Quillet2

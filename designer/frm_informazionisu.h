@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace Quillet2 {
+
 // The about box of the designers: the product picture, the version line, the platform line and
 // the copyright warning. OK (Enter) closes it; "Aggiornamenti" (also Esc) opens the updates page
 // and leaves it open.
@@ -36,3 +38,5 @@ protected:
 private:
     void Form_Load(const QString &versionPrefix);
 };
+
+} // namespace Quillet2

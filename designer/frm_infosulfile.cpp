@@ -3,6 +3,8 @@
 #include "propertytarget.h"
 #include "valuebox.h"
 
+namespace Quillet2 {
+
 const BoxDialogLayout &frm_InfoSulFile::layout()
 {
     static const BoxDialogLayout table{
@@ -27,3 +29,5 @@ bool frm_InfoSulFile::sendValues()
         QStringLiteral("Info"),
         {txt_Campo[0]->text(), txt_Campo[1]->text(), txt_Campo[2]->text()}));
 }
+
+} // namespace Quillet2

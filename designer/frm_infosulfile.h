@@ -2,6 +2,8 @@
 
 #include "boxdialog.h"
 
+namespace Quillet2 {
+
 // The file-information dialog: the document's title, author and notes, as InitForm gets them
 // and OK sends them ("Info").
 class frm_InfoSulFile : public BoxDialog
@@ -16,3 +18,5 @@ public:
 private:
     bool sendValues();
 };
+
+} // namespace Quillet2

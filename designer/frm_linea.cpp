@@ -5,6 +5,8 @@
 #include "propertytarget.h"
 #include "valuebox.h"
 
+namespace Quillet2 {
+
 using namespace ElementProperties;
 
 namespace {
@@ -71,3 +73,5 @@ bool frm_Linea::sendValues()
         list[Width] = txt_Campo[Larghezza]->text();
     return applied(m_fForm->SetObjProperties(FormDocument::Change, list));
 }
+
+} // namespace Quillet2

@@ -3,6 +3,8 @@
 #include "boxdialog.h"
 #include "element.h"
 
+namespace Quillet2 {
+
 class PropertyTarget;
 
 // The guide dialog: a horizontal guide's Top or a vertical guide's Left. OK changes the guide
@@ -24,3 +26,5 @@ private:
     ElementRef m_cControl;
     QString m_tag;
 };
+
+} // namespace Quillet2

@@ -4,6 +4,8 @@
 #include "units.h"
 #include "valuebox.h"
 
+namespace Quillet2 {
+
 namespace {
 
 enum Box { Larghezza, Altezza, Superiore, Sinistro };
@@ -56,3 +58,5 @@ bool frm_Pagina::sendValues()
         {number(Larghezza) * Units::TwipsPerMm, number(Altezza) * Units::TwipsPerMm,
          txt_Campo[Superiore]->text(), txt_Campo[Sinistro]->text()}));
 }
+
+} // namespace Quillet2

@@ -2,6 +2,8 @@
 
 #include "boxdialog.h"
 
+namespace Quillet2 {
+
 // What a dialog built like the page dialog sends on OK: the group, and whether its first two
 // boxes are whole millimetres sent as twips (the others then go as typed) or every box goes as a
 // whole number. The labels designer's page and label dialogs are two more.
@@ -30,3 +32,5 @@ private:
     QString m_group;
     bool m_sizesInTwips;
 };
+
+} // namespace Quillet2

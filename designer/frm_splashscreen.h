@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace Quillet2 {
+
 // The picture shown while the designer starts: no border, above every other window, centred on
 // the screen and exactly the picture's size.
 class frm_SplashScreen : public QWidget
@@ -20,3 +22,5 @@ public:
 private:
     void centreOnScreen();
 };
+
+} // namespace Quillet2

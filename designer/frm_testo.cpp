@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+namespace Quillet2 {
+
 using namespace ElementProperties;
 
 namespace {
@@ -233,3 +235,5 @@ bool frm_Testo::sendValues()
 {
     return checkValues() && applied(m_fForm->SetObjProperties(FormDocument::Change, propertyList()));
 }
+
+} // namespace Quillet2

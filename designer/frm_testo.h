@@ -9,12 +9,15 @@
 
 #include <array>
 
-class PropertyTarget;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+
+namespace Quillet2 {
+
+class PropertyTarget;
 
 // Where the text dialog's frames lie (rows and columns of one grid) and which ones show.
 struct TextDialogLayout
@@ -80,3 +83,5 @@ private:
     Element m_element;
     bool m_dataFieldIsKind;
 };
+
+} // namespace Quillet2

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace Quillet2 {
+
 namespace InsertLists {
 
 namespace {
@@ -110,3 +112,5 @@ std::optional<QVariantList> forCommand(const DesignerCommand &command)
 }
 
 } // namespace InsertLists
+
+} // namespace Quillet2

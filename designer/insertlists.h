@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace Quillet2 {
+
 struct DesignerCommand;
 
 // The property lists that the insert commands send with operation 3: every new element lands
@@ -27,3 +29,5 @@ QVariantList verticalGuide();
 std::optional<QVariantList> forCommand(const DesignerCommand &command);
 
 } // namespace InsertLists
+
+} // namespace Quillet2

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     ItalianDesktop::install();
     QApplication::setApplicationName(QStringLiteral("QUILLET2"));
     App::setTitle(QStringLiteral("Quillet 2"));
-    mdi_Principale window;
+    Quillet2::mdi_Principale window;
     window.show();
     return application.exec();
 }

@@ -24,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 
+namespace Quillet2 {
+
 namespace {
 
 // Help topics by context number.
@@ -241,3 +243,5 @@ bool mdi_Principale::changeSelected(int slot, const QVariant &value)
     m_document->SetObjProperties(FormDocument::Change, list);
     return true;
 }
+
+} // namespace Quillet2

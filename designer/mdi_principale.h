@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QString>
 
-struct DesignerCommand;
 class QMdiArea;
 class QMdiSubWindow;
 class ToolbarRegistry;
+
+namespace Quillet2 {
+
+struct DesignerCommand;
 
 // The main window of the designers: the menus and toolbar, the one document window and the
 // dispatcher that turns every click into a command. The profile says which designer it is.
@@ -56,3 +59,5 @@ private:
     QPointer<frm_Documento> m_document;
     QPointer<QMdiSubWindow> m_subWindow;
 };
+
+} // namespace Quillet2

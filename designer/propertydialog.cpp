@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace Quillet2 {
+
 namespace {
 
 const char *const TagProperty = "Tag";
@@ -146,3 +148,5 @@ void PropertyDialog::showEvent(QShowEvent *event)
     }
     QDialog::showEvent(event);
 }
+
+} // namespace Quillet2

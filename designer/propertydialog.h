@@ -13,6 +13,9 @@
 
 class QGridLayout;
 class QPushButton;
+
+namespace Quillet2 {
+
 class ValueBox;
 struct EditResult;
 
@@ -70,3 +73,5 @@ private:
     OkHandler m_ok;
     bool m_highlighting = false;
 };
+
+} // namespace Quillet2

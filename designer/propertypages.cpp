@@ -4,6 +4,8 @@
 #include "platform/text/runtimenumber.h"
 #include "units.h"
 
+namespace Quillet2 {
+
 void PropertyPages::showInfo(QWidget *, FormDocument &, const QVariantList &) {}
 void PropertyPages::showPage(QWidget *, FormDocument &, const QVariantList &) {}
 void PropertyPages::showLine(QWidget *, FormDocument &, ElementRef) {}
@@ -50,3 +52,5 @@ void PropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, c
         pages.showText(parent, document, document.SourceID());
     }
 }
+
+} // namespace Quillet2

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QVariantList>
 
-class FormDocument;
 class QWidget;
+
+namespace Quillet2 {
+
+class FormDocument;
 
 // The property dialogs of the designer. Each is modal and calls the document back on OK
 // (SetObjProperties or SetModProperties). The base class opens nothing: it stands in until the
@@ -36,3 +39,5 @@ public:
 // Opens the dialog for sType: "Info", "Page", a guide kind or a text kind (the selected element
 // is the one edited). Any other type, "Source" and the empty text included, opens nothing.
 void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType);
+
+} // namespace Quillet2

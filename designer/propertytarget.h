@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+namespace Quillet2 {
+
 // What a property dialog edits and calls back on OK: the document in the designers, a recording
 // stand-in in tests.
 class PropertyTarget
@@ -37,3 +39,5 @@ public:
 private:
     FormDocument &m_document;
 };
+
+} // namespace Quillet2

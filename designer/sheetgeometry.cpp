@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Quillet2 {
+
 namespace SheetGeometry {
 
 QRectF elementRect(const Element &element)
@@ -20,3 +22,5 @@ bool liesOnSheet(const Element &element, QSize sheetTwips)
 }
 
 } // namespace SheetGeometry
+
+} // namespace Quillet2

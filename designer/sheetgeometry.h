@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QSize>
 
+namespace Quillet2 {
+
 // Where elements lie on the sheet as the screen draws it, at the fixed scale of Units.
 namespace SheetGeometry {
 
@@ -17,3 +19,5 @@ QRectF elementRect(const Element &element);
 bool liesOnSheet(const Element &element, QSize sheetTwips);
 
 } // namespace SheetGeometry
+
+} // namespace Quillet2

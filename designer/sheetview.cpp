@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Quillet2 {
+
 SheetView::SheetView(FormDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(&document)
@@ -160,3 +162,5 @@ void SheetView::endDrag()
     if (wasDragging)
         update();
 }
+
+} // namespace Quillet2

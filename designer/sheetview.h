@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Quillet2 {
+
 class FormDocument;
 
 // The sheet: draws the document's elements in millimetres and turns mouse presses, drags and
@@ -52,3 +54,5 @@ private:
     QPoint m_pointer;
     bool m_dragging = false;
 };
+
+} // namespace Quillet2

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+namespace Quillet2 {
+
 namespace {
 
 constexpr int OpenMode = 0;
@@ -58,3 +60,5 @@ void ShowFileDialog(mdi_Principale &owner, int iMode)
     if (frm_Documento *window = owner.activeDocument(); window && !SaveForm(window->document(), *path, &error, format))
         report(error);
 }
+
+} // namespace Quillet2

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Quillet2 {
+
 class mdi_Principale;
 
 // Open (iMode 0) and Save (iMode 4) reach the owner's document file through here: Open reads
@@ -7,3 +9,5 @@ class mdi_Principale;
 // A file that cannot be read or written is reported by message 2 and changes nothing; a
 // cancelled dialog ends it silently; with no document open, Save does nothing.
 void ShowFileDialog(mdi_Principale &owner, int iMode);
+
+} // namespace Quillet2

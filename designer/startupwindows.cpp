@@ -6,6 +6,8 @@
 #include "platform/ui/uiservices.h"
 #include "platform/ui/waitservice.h"
 
+namespace Quillet2 {
+
 void ShowSplashScreen()
 {
     frm_SplashScreen splash;
@@ -19,3 +21,5 @@ void ShowAboutBox(QWidget *owner, const QString &versionPrefix)
     frm_InformazioniSu box(versionPrefix, owner);
     box.exec();
 }
+
+} // namespace Quillet2

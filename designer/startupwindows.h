@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace Quillet2 {
+
 // How long the splash screen stays at start-up.
 constexpr int SplashMilliseconds = 4000;
 
@@ -14,3 +16,5 @@ void ShowSplashScreen();
 // own product words for the version line.
 void ShowAboutBox(QWidget *owner,
                   const QString &versionPrefix = QStringLiteral("Quillet - Versione "));
+
+} // namespace Quillet2

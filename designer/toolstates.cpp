@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace Quillet2 {
+
 namespace {
 
 QStringList keys(std::initializer_list<const char *> names)
@@ -80,3 +82,5 @@ void UpdateSelectionMenus(ToolbarRegistry &atb, const Element &selected,
     atb.setEnabled(deleteTool, !nothing);
     atb.setEnabled(properties, !nothing);
 }
+
+} // namespace Quillet2

@@ -2,8 +2,11 @@
 
 #include <QStringList>
 
-struct Element;
 class ToolbarRegistry;
+
+namespace Quillet2 {
+
+struct Element;
 
 // The enabled and checked states of the main window's tools, which follow the document window.
 
@@ -18,3 +21,5 @@ void SetNoDocumentMenuState(ToolbarRegistry &atb_Principale,
 // selected): the document tools are enabled, the format tools follow a selected text element.
 void UpdateSelectionMenus(ToolbarRegistry &atb_Principale, const Element &selected,
                           const QStringList &extraDocumentTools = {});
+
+} // namespace Quillet2

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Quillet2 {
+
 // Fixed screen units of the designer: the page is drawn at 96 dots per inch whatever the screen.
 namespace Units {
 
@@ -16,3 +18,5 @@ constexpr double pixelsToMm(double pixels) { return pixels * TwipsPerPixel / Twi
 constexpr double mmToPixels(double mm) { return mm * TwipsPerMm / TwipsPerPixel; }
 
 } // namespace Units
+
+} // namespace Quillet2

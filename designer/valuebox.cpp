@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace Quillet2 {
+
 namespace {
 
 constexpr int LineEditUnlimited = 32767; // QLineEdit's own default
@@ -152,3 +154,5 @@ void ValueBox::trimTyped(int position, int added)
     cursor.removeSelectedText();
     m_trimming = false;
 }
+
+} // namespace Quillet2

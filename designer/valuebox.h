@@ -6,6 +6,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace Quillet2 {
+
 // A value box of a property dialog, on one line or several. Typing stops at the box's length,
 // but a longer value set from code shows whole, and a box the user left as it was gives back
 // exactly the value it was given: opening a dialog and pressing OK never alters anything. A box
@@ -43,3 +45,5 @@ private:
     QString m_shown;
     bool m_trimming = false;
 };
+
+} // namespace Quillet2

@@ -11,6 +11,11 @@
 #include <iterator>
 #include <vector>
 
+namespace Stikkad {
+
+using Quillet2::Command;
+using Quillet2::DesignerCommand;
+
 namespace {
 
 // A tool the forms designer does not have, and its command.
@@ -103,7 +108,7 @@ bool formsOnly(const DesignerCommand &command)
 std::vector<DesignerCommand> buildCommands()
 {
     std::vector<DesignerCommand> commands;
-    for (const DesignerCommand &command : DesignerCommands::all())
+    for (const DesignerCommand &command : Quillet2::DesignerCommands::all())
         if (!formsOnly(command))
             commands.push_back(command);
     for (const ToolRow &row : addedTools) {
@@ -127,8 +132,8 @@ QList<ToolSpec> tools()
 {
     const QSet<QString> removed = keySet(removedTools);
     QList<ToolSpec> specs;
-    for (ToolSpec spec : DesignerCommands::tools()) {
-        const DesignerCommand *command = DesignerCommands::find(spec.key);
+    for (ToolSpec spec : Quillet2::DesignerCommands::tools()) {
+        const DesignerCommand *command = Quillet2::DesignerCommands::find(spec.key);
         if (removed.contains(spec.key) || (command && command->command == Command::InsertField))
             continue;
         for (const auto &change : visibility)
@@ -149,7 +154,7 @@ QList<BandSpec> bands()
     const QSet<QString> removed = keySet(removedBands);
     QList<BandSpec> specs;
     QSet<QString> replaced;
-    for (const BandSpec &band : DesignerCommands::bands()) {
+    for (const BandSpec &band : Quillet2::DesignerCommands::bands()) {
         if (removed.contains(band.key))
             continue;
         const auto row = std::find_if(std::begin(bandRows), std::end(bandRows),
@@ -181,9 +186,10 @@ std::optional<QVariantList> insertList(const DesignerCommand &command)
     // The barcode: caption and tooltip the tool's text, DataField "BarCode", opaque on the
     // tooltip background.
     if (command.command == Command::InsertOwn)
-        return InsertLists::captioned(LabelKind::BarCode, RuntimeColor::InfoBackground, 1, command.text,
-                                      QStringLiteral("BarCode"), command.text);
-    return InsertLists::forCommand(command);
+        return Quillet2::InsertLists::captioned(LabelKind::BarCode, RuntimeColor::InfoBackground, 1,
+                                                command.text, QStringLiteral("BarCode"),
+                                                command.text);
+    return Quillet2::InsertLists::forCommand(command);
 }
 
 const QStringList &documentTools()
@@ -194,3 +200,5 @@ const QStringList &documentTools()
 }
 
 } // namespace LabelCommands
+
+} // namespace Stikkad

@@ -5,7 +5,20 @@
 #include "designer/propertytarget.h"
 #include "designer/valuebox.h"
 
-using namespace ElementProperties;
+namespace Stikkad {
+
+using Quillet2::BoxDialog;
+using Quillet2::BoxDialogLayout;
+using Quillet2::Element;
+using Quillet2::ElementRef;
+using Quillet2::FormDocument;
+using Quillet2::NumberRule;
+using Quillet2::PageDialogVariant;
+using Quillet2::PropertyTarget;
+using Quillet2::TextDialogLayout;
+using Quillet2::frm_Pagina;
+
+using namespace Quillet2::ElementProperties;
 
 namespace {
 
@@ -123,3 +136,5 @@ bool frm_BarCode::sendValues()
     list[Width] = txt_Campo[Larghezza]->text();
     return applied(m_fForm->SetObjProperties(FormDocument::Change, list));
 }
+
+} // namespace Stikkad

@@ -5,9 +5,16 @@
 
 #include "platform/ui/runtimecolor.h"
 
+namespace Stikkad {
+
+using Quillet2::EditResult;
+using Quillet2::Element;
+using Quillet2::ElementArray;
+using Quillet2::FormDocument;
+
 namespace {
 
-using ElementProperties::toInteger;
+using Quillet2::ElementProperties::toInteger;
 
 struct Field
 {
@@ -40,9 +47,9 @@ Element barCodeTemplate()
     element.backColor = RuntimeColor::InfoBackground;
     element.foreColor = RuntimeColor::WindowText;
     element.fontName = FormDocument::DocumentFontName;
-    element.fontSize = reportedFontSize(8);
-    element.width = 1095 / Units::TwipsPerMm;
-    element.height = 675 / Units::TwipsPerMm;
+    element.fontSize = Quillet2::reportedFontSize(8);
+    element.width = 1095 / Quillet2::Units::TwipsPerMm;
+    element.height = 675 / Quillet2::Units::TwipsPerMm;
     return element;
 }
 
@@ -103,3 +110,5 @@ EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantL
         return FormDocument::SetModProperties(sType, vValue);
     return EditResult::done(); // no "Size" here
 }
+
+} // namespace Stikkad

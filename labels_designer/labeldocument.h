@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Stikkad {
+
 // The labels designer's own kinds of element, named by their Tag.
 namespace LabelKind {
 inline const QString BarCode = QStringLiteral("dbBarCode");
@@ -13,7 +15,7 @@ inline const QString Counter = QStringLiteral("dbCounter"); // held and handled 
 // One label of a sheet of adhesive labels: the forms designer's document with the sheet's
 // counts, margins and spacings, a barcode array, counters among the texts, and texts that keep
 // their own fonts. The label's size is the sheet's outer size in twips.
-class LabelDocument : public FormDocument
+class LabelDocument : public Quillet2::FormDocument
 {
     Q_OBJECT
 
@@ -22,11 +24,11 @@ public:
     static constexpr int DesignWidthTwips = 3315;
     static constexpr int DesignHeightTwips = 4455;
     // The barcodes' array, beside the texts and guides.
-    static constexpr ElementArray BarCodeArray = ElementArray::FirstOwn;
+    static constexpr Quillet2::ElementArray BarCodeArray = Quillet2::ElementArray::FirstOwn;
 
     explicit LabelDocument(QObject *parent = nullptr);
 
-    const ElementList &lbl_BarCode() const { return list(BarCodeArray); }
+    const Quillet2::ElementList &lbl_BarCode() const { return list(BarCodeArray); }
 
     std::int16_t LabelsPerRow = 0;
     std::int16_t LabelsPerCol = 0;
@@ -39,9 +41,12 @@ public:
     // "Info" as the forms designer. "LabelSize": label width and height in twips, LeftSpacing and
     // TopSpacing. "PageSize": LabelsPerRow, LabelsPerCol, MarginTop, MarginLeft. Any other type
     // does nothing. A value that does not convert changes nothing.
-    EditResult SetModProperties(const QString &sType, const QVariantList &vValue) override;
+    Quillet2::EditResult SetModProperties(const QString &sType,
+                                          const QVariantList &vValue) override;
 
 protected:
-    std::optional<ElementArray> arrayOf(const QString &tag) const override;
+    std::optional<Quillet2::ElementArray> arrayOf(const QString &tag) const override;
     bool keepsTextFonts() const override { return true; }
 };
+
+} // namespace Stikkad

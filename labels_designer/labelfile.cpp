@@ -8,6 +8,14 @@
 #include <algorithm>
 #include <array>
 
+namespace Stikkad {
+
+using Quillet2::EditResult;
+using Quillet2::ElementArray;
+using Quillet2::FileFormat;
+using Quillet2::FormDocument;
+using Quillet2::HeaderLine;
+
 namespace {
 
 using RuntimeNumber::printLong;
@@ -26,11 +34,11 @@ QString count(std::int16_t value) { return printLong(value == 0 ? 1 : value); }
 
 // The form-definition file's header with the label sheet in place of the page size (lines 8 and
 // 9) and of the first four free properties (lines 12 to 15); the margins stay on lines 10 and 11.
-const std::array<HeaderLine, FormFile::HeaderLineCount> &header()
+const std::array<HeaderLine, Quillet2::FormFile::HeaderLineCount> &header()
 {
     static const auto lines = [] {
-        std::array<HeaderLine, FormFile::HeaderLineCount> lines;
-        std::ranges::copy(FormFile::forms().header, lines.begin());
+        std::array<HeaderLine, Quillet2::FormFile::HeaderLineCount> lines;
+        std::ranges::copy(Quillet2::FormFile::forms().header, lines.begin());
         lines[8] = {"LabelsPerRow", [](D d) { return count(label(d).LabelsPerRow); }, nullptr, field<&LabelDocument::LabelsPerRow>};
         lines[9] = {"LabelsPerCol", [](D d) { return count(label(d).LabelsPerCol); }, nullptr, field<&LabelDocument::LabelsPerCol>};
         lines[12] = {"Label Width", [](D d) { return printSingle(d.sheetWidthTwips()); }, nullptr, field<&LabelDocument::LabelWidth>};
@@ -70,3 +78,5 @@ const FileFormat &format()
 }
 
 } // namespace LabelFile
+
+} // namespace Stikkad

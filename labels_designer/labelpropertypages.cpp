@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Stikkad {
+
+using Quillet2::ElementRef;
+namespace ElementKind = Quillet2::ElementKind;
+using Quillet2::FormDocument;
+using Quillet2::frm_Pagina;
+using Quillet2::frm_Testo;
+
 namespace {
 
 // The label dialog shows only sizes its own OK takes back. A size that whole millimetres make
@@ -17,8 +25,9 @@ namespace {
 // alone 577 mm (32716 twips) would read 578 and 2 mm (113 twips) 1.
 int labelMillimetres(int twips)
 {
-    const auto rounded = RuntimeNumber::roundToInteger(twips / Units::TwipsPerMm);
-    const bool exact = rounded && RuntimeNumber::roundToInteger(*rounded * Units::TwipsPerMm) == twips;
+    using Quillet2::Units::TwipsPerMm;
+    const auto rounded = RuntimeNumber::roundToInteger(twips / TwipsPerMm);
+    const bool exact = rounded && RuntimeNumber::roundToInteger(*rounded * TwipsPerMm) == twips;
     const int millimetres = exact ? *rounded : int(std::trunc(twips / 56.6));
     return std::clamp(millimetres, frm_Etichetta::LabelSide.minimum, frm_Etichetta::LabelSide.maximum);
 }
@@ -74,3 +83,5 @@ void LabelPropertyPages::showBarCode(QWidget *parent, FormDocument &fForm, Eleme
 {
     showDialog<frm_BarCode>(parent, fForm, cControl);
 }
+
+} // namespace Stikkad

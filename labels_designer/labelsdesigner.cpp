@@ -9,7 +9,9 @@
 #include "designer/designerprofile.h"
 #include "designer/formfile.h"
 
-namespace LabelsDesigner {
+namespace Stikkad {
+
+using Quillet2::DesignerProfile;
 
 const DesignerProfile &profile()
 {
@@ -37,4 +39,4 @@ void installModule()
     Common::setModule(Common::labelsDesignerModule());
 }
 
-} // namespace LabelsDesigner
+} // namespace Stikkad

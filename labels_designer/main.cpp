@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     ItalianDesktop::install();
     QApplication::setApplicationName(QStringLiteral("Stikkad"));
-    LabelsDesigner::installModule();
-    mdi_Principale window(LabelsDesigner::profile());
+    Stikkad::installModule();
+    Quillet2::mdi_Principale window(Stikkad::profile());
     window.show();
     return application.exec();
 }

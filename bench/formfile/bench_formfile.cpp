@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+using namespace Quillet2;
+
 namespace {
 
 const QString kinds[] = {QStringLiteral("dbLabel"), QStringLiteral("txtLabel"),

@@ -17,6 +17,7 @@
 
 #include <set>
 
+using namespace Quillet2;
 using namespace ElementProperties;
 
 namespace {

@@ -39,10 +39,10 @@ struct DesignerRun
 {
     QTemporaryDir folder;
     FakeUiServices ui;
-    const DesignerProfile &profile;
-    std::unique_ptr<mdi_Principale> window;
+    const Quillet2::DesignerProfile &profile;
+    std::unique_ptr<Quillet2::mdi_Principale> window;
 
-    explicit DesignerRun(const DesignerProfile &profile = DesignerProfile::forms())
+    explicit DesignerRun(const Quillet2::DesignerProfile &profile = Quillet2::DesignerProfile::forms())
         : profile(profile)
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -59,12 +59,12 @@ struct DesignerRun
     // Starts the program again, as after an exit.
     void start()
     {
-        window = std::make_unique<mdi_Principale>(profile);
+        window = std::make_unique<Quillet2::mdi_Principale>(profile);
         window->show();
     }
 
     ToolbarRegistry &atb() { return window->atb_Principale(); }
-    frm_Documento *document() { return window->activeDocument(); }
+    Quillet2::frm_Documento *document() { return window->activeDocument(); }
 
     // Clicks a tool the way the user does, through its action; a disabled tool is enabled
     // first, as if its state had not been updated yet.
@@ -100,7 +100,7 @@ struct DesignerRun
 };
 
 // Every value of an element, to compare whole elements.
-inline QVariantList snapshot(const Element &e)
+inline QVariantList snapshot(const Quillet2::Element &e)
 {
     return {e.alignment, e.backColor, e.backStyle, e.caption, e.dataField, e.fontName,
             e.fontBold, e.fontItalic, e.fontSize, e.fontStrikethru, e.fontUnderline, e.foreColor,
@@ -108,19 +108,19 @@ inline QVariantList snapshot(const Element &e)
 }
 
 // The texts a dialog's boxes show.
-inline QStringList boxTexts(const std::vector<ValueBox *> &boxes)
+inline QStringList boxTexts(const std::vector<Quillet2::ValueBox *> &boxes)
 {
     QStringList texts;
-    for (ValueBox *box : boxes)
+    for (Quillet2::ValueBox *box : boxes)
         texts << box->text();
     return texts;
 }
 
 // The line or text edits of a dialog's boxes.
-inline QList<QWidget *> editors(const std::vector<ValueBox *> &boxes)
+inline QList<QWidget *> editors(const std::vector<Quillet2::ValueBox *> &boxes)
 {
     QList<QWidget *> list;
-    for (ValueBox *box : boxes)
+    for (Quillet2::ValueBox *box : boxes)
         list << box->editor();
     return list;
 }
@@ -141,11 +141,11 @@ inline bool showsWholeText(QLineEdit *line)
 
 // Shows the dialog; each one-line box must show its whole value, and the widest number that
 // typing can put into it. A box of several lines wraps its text instead.
-inline void verifyBoxesShowWholeValues(QDialog &dialog, const std::vector<ValueBox *> &boxes)
+inline void verifyBoxesShowWholeValues(QDialog &dialog, const std::vector<Quillet2::ValueBox *> &boxes)
 {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    for (ValueBox *box : boxes) {
+    for (Quillet2::ValueBox *box : boxes) {
         auto *line = qobject_cast<QLineEdit *>(box->editor());
         if (!line)
             continue;
@@ -158,7 +158,7 @@ inline void verifyBoxesShowWholeValues(QDialog &dialog, const std::vector<ValueB
 }
 
 // Types a new value over a box's text, the way the user does.
-inline void retype(ValueBox *box, const QString &text)
+inline void retype(Quillet2::ValueBox *box, const QString &text)
 {
     box->editor()->setFocus();
     QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
@@ -192,7 +192,7 @@ inline QList<int> tabPlaces(const QList<QWidget *> &expected)
 
 // Shows the dialog and checks that it opens with the focus on `first`, also once its window is
 // active, and that Tab runs through `controls`, then OK and Annulla, and round again.
-inline void verifyFocusAndTabOrder(PropertyDialog &dialog, QList<QWidget *> controls, QWidget *first)
+inline void verifyFocusAndTabOrder(Quillet2::PropertyDialog &dialog, QList<QWidget *> controls, QWidget *first)
 {
     controls << dialog.cmd_Comando[0] << dialog.cmd_Comando[1];
     dialog.show();

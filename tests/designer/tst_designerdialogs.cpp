@@ -20,6 +20,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace Quillet2;
+
 // The dialogs as the designer opens them, on a new document.
 class TestDesignerDialogs : public QObject
 {

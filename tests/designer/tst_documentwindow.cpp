@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace Quillet2;
 using namespace ElementProperties;
 
 namespace {

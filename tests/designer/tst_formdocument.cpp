@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace Quillet2;
 using namespace ElementProperties;
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QtTest>
 
+using namespace Quillet2;
 using namespace ElementProperties;
 using namespace Qt::Literals::StringLiterals;
 

@@ -19,6 +19,7 @@
 
 #include <sys/stat.h>
 
+using namespace Quillet2;
 using namespace ElementProperties;
 
 namespace {

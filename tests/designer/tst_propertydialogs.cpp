@@ -22,6 +22,7 @@
 
 #include <memory>
 
+using namespace Quillet2;
 using namespace ElementProperties;
 
 namespace {

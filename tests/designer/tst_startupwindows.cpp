@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+using namespace Quillet2;
+
 namespace {
 
 const QString updatesPage = QStringLiteral(QUIL_WEB_HOST "/Italy/Aggiornamenti.asp?Settore=B");

@@ -20,13 +20,13 @@ struct LabelsRun : DesignerRun
         Common::setModule(Common::formsDesignerModule());
     }
 
-    LabelDocument &label() { return static_cast<LabelDocument &>(document()->document()); }
+    Stikkad::LabelDocument &label() { return static_cast<Stikkad::LabelDocument &>(document()->document()); }
 
 private:
     // The program's title, help file and messages, in place before its window starts.
-    static const DesignerProfile &installed()
+    static const Quillet2::DesignerProfile &installed()
     {
-        LabelsDesigner::installModule();
-        return LabelsDesigner::profile();
+        Stikkad::installModule();
+        return Stikkad::profile();
     }
 };

@@ -19,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
+using namespace Quillet2;
+using namespace Stikkad;
 using namespace ElementProperties;
 using namespace Qt::Literals::StringLiterals;
 

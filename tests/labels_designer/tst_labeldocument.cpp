@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace Quillet2;
+using namespace Stikkad;
 using namespace ElementProperties;
 
 namespace {

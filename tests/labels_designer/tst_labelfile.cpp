@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+using namespace Quillet2;
+using namespace Stikkad;
 using namespace ElementProperties;
 using namespace Qt::Literals::StringLiterals;
 

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+using namespace Quillet2;
+using namespace Stikkad;
 using namespace ElementProperties;
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+using namespace Quillet2;
 using ScreenshotScene::place;
 
 int main(int argc, char *argv[])

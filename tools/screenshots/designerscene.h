@@ -14,10 +14,10 @@
 namespace ScreenshotScene {
 
 // Moves an element to `left`, `top` millimetres; a caption given is set in bold.
-inline void place(frm_Documento &window, ElementRef element, int left, int top,
+inline void place(Quillet2::frm_Documento &window, Quillet2::ElementRef element, int left, int top,
                   const QString &caption = {})
 {
-    using namespace ElementProperties;
+    using namespace Quillet2::ElementProperties;
     QVariantList list = keepAll();
     list[Index] = element.index;
     list[Tag] = window.document().element(element).tag;
@@ -27,12 +27,12 @@ inline void place(frm_Documento &window, ElementRef element, int left, int top,
         list[Caption] = caption;
         list[FontBold] = true;
     }
-    window.SetObjProperties(FormDocument::Change, list);
+    window.SetObjProperties(Quillet2::FormDocument::Change, list);
 }
 
 // Saves a picture of the window with the status line as while the mouse rests on `tool`;
 // the program's exit code.
-inline int save(mdi_Principale &main, const QString &tool, const char *path)
+inline int save(Quillet2::mdi_Principale &main, const QString &tool, const char *path)
 {
     main.atb_Principale().action(tool)->showStatusText(&main);
     return saveWindowPicture(main, path);

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+using namespace Quillet2;
+using namespace Stikkad;
 using ScreenshotScene::place;
 
 int main(int argc, char *argv[])
@@ -24,9 +26,9 @@ int main(int argc, char *argv[])
     }
     QTemporaryDir folder; // no layout file of a real installation is read or written
     App::setPath(folder.path());
-    LabelsDesigner::installModule();
+    Stikkad::installModule();
 
-    mdi_Principale main(LabelsDesigner::profile()); // at its opening size
+    mdi_Principale main(Stikkad::profile()); // at its opening size
     main.show();
     main.atb_Principale_Click(QStringLiteral("mnu_Nuovo"));
     frm_Documento &window = *main.activeDocument();
