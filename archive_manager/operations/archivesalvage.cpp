@@ -27,6 +27,16 @@ bool moveWalIntoFile(Database &archive, DbError *error)
     return true;
 }
 
+// SQLite's count of the changes that other connections committed to the archive.
+bool changesByOthers(Database &archive, qint64 *version, DbError *error)
+{
+    QList<QVariantList> result;
+    if (!archive.query(QStringLiteral("PRAGMA main.data_version"), {}, &result, error))
+        return false;
+    *version = result.value(0).value(0).toLongLong();
+    return true;
+}
+
 // Gives the finished copy the first kept name that is free; an older one is never replaced.
 bool keepUnderFreeName(DbFile::HeldFile &copy, const QString &archive, QString *kept, DbError *error)
 {
@@ -65,7 +75,9 @@ bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error)
     const QString archive = lock.path();
     const QString folder = QFileInfo(archive).absolutePath();
     DbFile::HeldFile copy;
-    if (!moveWalIntoFile(lock.archive(), error) || !copy.create(ShopArchive::workFileName(folder), archive, error))
+    qint64 readVersion = 0;
+    if (!moveWalIntoFile(lock.archive(), error) || !changesByOthers(lock.archive(), &readVersion, error)
+        || !copy.create(ShopArchive::workFileName(folder), archive, error))
         return false;
     OperationSteps::WorkFile copyFile(copy.path());
     if (!DatabaseSalvage::copyFile(archive, copy.path(), error) || !DbFile::finishWorkFile(copy.path(), archive, error)
@@ -86,6 +98,13 @@ bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error)
         || !ShopArchive::open(check, rebuilt.path(), Database::ReadOnly, error))
         return false;
     check.close();
+    // A shop program's sale committed since the archive was read would be lost under the
+    // rebuilt archive: the repair stops instead, as when the shop program holds the archive.
+    qint64 writeVersion = 0;
+    if (!changesByOthers(lock.archive(), &writeVersion, error))
+        return false;
+    if (writeVersion != readVersion)
+        return dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(archive));
     // The damaged archive's own tables cannot be dropped: their pages do not read. The rebuilt
     // file takes the place of every page instead.
     return DatabaseSalvage::writeOver(rebuilt.path(), archive, ArchiveLock::busyTimeout, error)

@@ -27,6 +27,8 @@ QString keptOriginalName(const QString &archive, int number = 1);
 // under the first free kept name (never replacing an older one; nothing removes it
 // afterwards); rebuilds it in a work file of the run, which must open with the archive's
 // password; then writes the rebuilt archive into the archive's own file in one transaction.
+// A change that another program commits to the archive meanwhile stops it there (3356), so
+// that the change is not written over; the kept original stays.
 bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error = nullptr);
 
 // The final message: success where every row came back; otherwise each table that lost rows,

@@ -463,6 +463,28 @@ private slots:
         QCOMPARE(m_bed->files(), files);
     }
 
+    // A shop program that commits a sale while the damaged archive is being rebuilt: the
+    // repair stops rather than write the rebuilt archive over the sale, which stays.
+    void saleDuringTheSalvageStopsIt()
+    {
+        damageLines(m_archive, lines);
+        DbFile::setStepHook([this](DbFile::Step step) {
+            if (step != DbFile::Step::Salvaged)
+                return true;
+            Database shopProgram;
+            return ShopArchive::open(shopProgram, m_archive) && shopProgram.execute(TestShopArchive::committedRowSql());
+        });
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+        DbFile::setStepHook({});
+
+        QCOMPARE(m_bed->messages().last(),
+                 QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !"));
+        QCOMPARE(m_window->selectedOperation, 4);
+        QVERIFY(TestShopArchive::descriptions(m_archive, articles).contains(TestShopArchive::committedRow()));
+    }
+
     void missingFileAsksAgain()
     {
         m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
