@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -45,7 +45,10 @@ bool queryTexts(sqlite3 *db, const QString &sql, const QVariantList &params, QLi
 class Connection
 {
 public:
+    Connection() = default;
     ~Connection() { sqlite3_close_v2(m_handle); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
 
     bool open(const QString &path, int flags, DbError *error)
     {
@@ -148,7 +151,10 @@ bool readSchema(const QString &path, SourceSchema *schema, DbError *error)
 class Statement
 {
 public:
+    Statement() = default;
     ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
     bool prepare(sqlite3 *db, const QString &sql, DbError *error)
     {
         const QByteArray utf8 = sql.toUtf8();
