@@ -58,6 +58,11 @@ EditResult frm_Documento::SetModProperties(const QString &sType, const QVariantL
     return m_document->SetModProperties(sType, vValue);
 }
 
+void frm_Documento::ShowPropertyPages(PropertyPage page)
+{
+    Quillet2::ShowPropertyPages(this, *m_document, page);
+}
+
 void frm_Documento::ShowPropertyPages(const QString &sType)
 {
     Quillet2::ShowPropertyPages(this, *m_document, sType);
@@ -91,9 +96,9 @@ void frm_Documento::DragOff(ElementRef cControl, int iX, int iY)
     m_document->SetObjProperties(FormDocument::Change, list);
 }
 
-bool frm_Documento::ExecuteMacro(int iMacro)
+bool frm_Documento::ExecuteMacro(Macro iMacro)
 {
-    if (iMacro == 1) {
+    if (iMacro == Macro::Delete) {
         const ElementRef selected = m_document->SourceID();
         if (!m_document->deleteElement(selected))
             return false;

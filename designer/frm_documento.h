@@ -2,6 +2,7 @@
 
 #include "element.h"
 #include "formdocument.h"
+#include "propertypages.h"
 
 #include "platform/ui/sheetviewport.h"
 
@@ -40,6 +41,8 @@ public:
 
     EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
     EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
+    // A document page's dialog, or the dialog of the element kind sType (an element's Tag).
+    void ShowPropertyPages(PropertyPage page);
     void ShowPropertyPages(const QString &sType);
     ElementRef SourceID() const { return m_document->SourceID(); }
 
@@ -47,9 +50,11 @@ public:
     void DragOn(ElementRef cControl, int iX, int iY);
     // Moves the element to the drop point on the sheet, in whole millimetres.
     void DragOff(ElementRef cControl, int iX, int iY);
-    // 1 deletes the selected element; every value then refreshes the tool states. False when
-    // the macro failed (a template cannot be deleted) and nothing changed.
-    bool ExecuteMacro(int iMacro);
+    // The document window's macros.
+    enum class Macro { Delete };
+    // Delete deletes the selected element; then the tool states are refreshed. False when the
+    // macro failed (a template cannot be deleted) and nothing changed.
+    bool ExecuteMacro(Macro iMacro);
 
     // The window became the active one: the tools follow its selection.
     void activate();

@@ -160,10 +160,10 @@ bool mdi_Principale::run(const DesignerCommand &command)
         newDocument();
         return true;
     case Command::Open:
-        ShowFileDialog(*this, 0);
+        ShowFileDialog(*this, FileDialogMode::Open);
         return true;
     case Command::Save:
-        ShowFileDialog(*this, 4);
+        ShowFileDialog(*this, FileDialogMode::Save);
         return true;
     case Command::Exit:
         close();
@@ -207,19 +207,19 @@ bool mdi_Principale::run(const DesignerCommand &command)
     }
     switch (command.command) {
     case Command::FileInfo:
-        document->ShowPropertyPages(QStringLiteral("Info"));
+        document->ShowPropertyPages(PropertyPage::Info);
         break;
     case Command::Delete:
-        document->ExecuteMacro(1);
+        document->ExecuteMacro(frm_Documento::Macro::Delete);
         break;
     case Command::Properties:
         document->ShowPropertyPages(document->document().element(document->SourceID()).tag);
         break;
     case Command::Page:
-        document->ShowPropertyPages(QStringLiteral("Page"));
+        document->ShowPropertyPages(PropertyPage::Page);
         break;
     case Command::Label:
-        document->ShowPropertyPages(QStringLiteral("Label"));
+        document->ShowPropertyPages(PropertyPage::Label);
         break;
     case Command::ContextHelp:
         Common::ShowHelpTopic(frm_Documento::HelpContextID);

@@ -30,27 +30,39 @@ PropertyPages &PropertyPages::installed()
     return g_installed ? *g_installed : standIn;
 }
 
+void ShowPropertyPages(QWidget *parent, FormDocument &document, PropertyPage page)
+{
+    PropertyPages::installed().ShowPropertyPages(parent, document, page);
+}
+
 void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
 {
     PropertyPages::installed().ShowPropertyPages(parent, document, sType);
 }
 
+void PropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, PropertyPage page)
+{
+    switch (page) {
+    case PropertyPage::Info:
+        showInfo(parent, document, {document.ModuleTitle, document.ModuleAuthor, document.ModuleNotes});
+        break;
+    case PropertyPage::Page:
+        showPage(parent, document,
+                 {wholeMillimetres(document.sheetWidthTwips()),
+                  wholeMillimetres(document.sheetHeightTwips()), int(document.MarginTop),
+                  int(document.MarginLeft)});
+        break;
+    case PropertyPage::Label:
+        break;
+    }
+}
+
 void PropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
 {
-    PropertyPages &pages = *this;
-    if (sType == QLatin1String("Info")) {
-        pages.showInfo(parent, document,
-                       {document.ModuleTitle, document.ModuleAuthor, document.ModuleNotes});
-    } else if (sType == QLatin1String("Page")) {
-        pages.showPage(parent, document,
-                       {wholeMillimetres(document.sheetWidthTwips()),
-                        wholeMillimetres(document.sheetHeightTwips()), int(document.MarginTop),
-                        int(document.MarginLeft)});
-    } else if (sType == ElementKind::HorizontalGuide || sType == ElementKind::VerticalGuide) {
-        pages.showLine(parent, document, document.SourceID());
-    } else if (sType == ElementKind::DataField || sType == ElementKind::FreeText) {
-        pages.showText(parent, document, document.SourceID());
-    }
+    if (sType == ElementKind::HorizontalGuide || sType == ElementKind::VerticalGuide)
+        showLine(parent, document, document.SourceID());
+    else if (sType == ElementKind::DataField || sType == ElementKind::FreeText)
+        showText(parent, document, document.SourceID());
 }
 
 } // namespace Quillet2

@@ -11,6 +11,9 @@ namespace Quillet2 {
 
 class FormDocument;
 
+// The document's own property dialogs; the labels designer alone has a Label dialog.
+enum class PropertyPage { Info, Page, Label };
+
 // The property dialogs of the designer. Each is modal and calls the document back on OK
 // (SetObjProperties or SetModProperties). The base class opens nothing: it stands in until the
 // dialogs are installed.
@@ -19,7 +22,8 @@ class PropertyPages
 public:
     virtual ~PropertyPages() = default;
 
-    // Chooses the dialog for sType: the forms designer's switch; the labels designer has its own.
+    // Chooses the dialog: the forms designer's switches; the labels designer has its own.
+    virtual void ShowPropertyPages(QWidget *parent, FormDocument &document, PropertyPage page);
     virtual void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType);
 
     // vValue: ModuleTitle, ModuleAuthor, ModuleNotes.
@@ -36,8 +40,10 @@ public:
     static PropertyPages &installed();
 };
 
-// Opens the dialog for sType: "Info", "Page", a guide kind or a text kind (the selected element
-// is the one edited). Any other type, "Source" and the empty text included, opens nothing.
+// Opens the dialog of a document page, or of the element kind sType (an element's Tag): a guide
+// kind or a text kind, the selected element being the one edited. Any other kind, "Source" and
+// the empty text included, opens nothing.
+void ShowPropertyPages(QWidget *parent, FormDocument &document, PropertyPage page);
 void ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType);
 
 } // namespace Quillet2

@@ -18,8 +18,6 @@ namespace Quillet2 {
 
 namespace {
 
-constexpr int OpenMode = 0;
-constexpr int SaveMode = 4;
 constexpr int UnexpectedErrorMessage = 2; // "Errore non previsto n. ..."
 
 void report(const FormFileError &error)
@@ -29,7 +27,7 @@ void report(const FormFileError &error)
 
 } // namespace
 
-void ShowFileDialog(mdi_Principale &owner, int iMode)
+void ShowFileDialog(mdi_Principale &owner, FileDialogMode iMode)
 {
     const FileFormat &format = *owner.profile().file;
     FileChooserRequest request;
@@ -37,9 +35,9 @@ void ShowFileDialog(mdi_Principale &owner, int iMode)
     request.defaultExtension = format.defaultExtension;
     request.fileName = frm_Documento::Caption;
     request.initialFolder = App::path();
-    if (iMode == OpenMode)
+    if (iMode == FileDialogMode::Open)
         request.mode = FileChooserRequest::Mode::Open;
-    else if (iMode == SaveMode && owner.activeDocument())
+    else if (owner.activeDocument())
         request.mode = FileChooserRequest::Mode::Save;
     else
         return;
@@ -49,7 +47,7 @@ void ShowFileDialog(mdi_Principale &owner, int iMode)
         return;
 
     FormFileError error;
-    if (iMode == OpenMode) {
+    if (iMode == FileDialogMode::Open) {
         if (std::unique_ptr<FormDocument> document = OpenForm(*path, &error, format))
             owner.newDocument(document.release());
         else

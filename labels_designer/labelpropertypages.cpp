@@ -12,8 +12,8 @@
 namespace Stikkad {
 
 using Quillet2::ElementRef;
-namespace ElementKind = Quillet2::ElementKind;
 using Quillet2::FormDocument;
+using Quillet2::PropertyPage;
 using Quillet2::frm_Pagina;
 using Quillet2::frm_Testo;
 
@@ -40,28 +40,36 @@ LabelPropertyPages &LabelPropertyPages::instance()
     return pages;
 }
 
-void LabelPropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
+void LabelPropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, PropertyPage page)
 {
     auto *label = qobject_cast<LabelDocument *>(&document);
     if (!label)
         return;
-    if (sType == QLatin1String("Info")) {
+    switch (page) {
+    case PropertyPage::Info:
         showInfo(parent, document, {label->ModuleTitle, label->ModuleAuthor, label->ModuleNotes});
-    } else if (sType == QLatin1String("Label")) {
+        break;
+    case PropertyPage::Label:
         showLabel(parent, document,
                   {labelMillimetres(label->sheetWidthTwips()), labelMillimetres(label->sheetHeightTwips()),
                    int(label->LeftSpacing), int(label->TopSpacing)});
-    } else if (sType == QLatin1String("Page")) {
+        break;
+    case PropertyPage::Page:
         showPage(parent, document,
                  {int(label->LabelsPerRow), int(label->LabelsPerCol), int(label->MarginTop),
                   int(label->MarginLeft)});
-    } else if (sType == ElementKind::HorizontalGuide || sType == ElementKind::VerticalGuide) {
-        showLine(parent, document, document.SourceID());
-    } else if (sType == ElementKind::DataField || sType == ElementKind::FreeText) {
-        showText(parent, document, document.SourceID());
-    } else if (sType == LabelKind::BarCode) {
-        showBarCode(parent, document, document.SourceID());
+        break;
     }
+}
+
+void LabelPropertyPages::ShowPropertyPages(QWidget *parent, FormDocument &document, const QString &sType)
+{
+    if (!qobject_cast<LabelDocument *>(&document))
+        return;
+    if (sType == LabelKind::BarCode)
+        showBarCode(parent, document, document.SourceID());
+    else
+        DesignerPropertyPages::ShowPropertyPages(parent, document, sType);
 }
 
 void LabelPropertyPages::showPage(QWidget *parent, FormDocument &fForm, const QVariantList &vValue)

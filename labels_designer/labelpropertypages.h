@@ -12,8 +12,10 @@ class LabelPropertyPages : public Quillet2::DesignerPropertyPages
 public:
     static LabelPropertyPages &instance();
 
-    // "Info", "Label", "Page", a guide kind, a text kind or "dbBarCode"; any other type (a
+    // Info, Label or Page; or a guide kind, a text kind or "dbBarCode": any other kind (a
     // counter among them) opens nothing.
+    void ShowPropertyPages(QWidget *parent, Quillet2::FormDocument &document,
+                           Quillet2::PropertyPage page) override;
     void ShowPropertyPages(QWidget *parent, Quillet2::FormDocument &document,
                            const QString &sType) override;
 

@@ -203,7 +203,7 @@ void TestDocumentWindow::deleteRemovesTheSelection()
     QVERIFY(!window->document().contains(text));
     QCOMPARE(window->SourceID(), ElementRef::none());
     // Nothing selected: a second delete changes nothing.
-    QVERIFY(!window->ExecuteMacro(1));
+    QVERIFY(!window->ExecuteMacro(frm_Documento::Macro::Delete));
     QVERIFY(window->document().contains(field));
     QVERIFY(run->ui.help.calls.isEmpty());
 }

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
+
 using namespace Quillet2;
 using namespace ElementProperties;
 
@@ -539,6 +541,7 @@ void TestFormDocument::sizeRefusesBadValues()
 
 void TestFormDocument::propertyPagesRouting_data()
 {
+    // type: a document page's name (Info, Page, Label) or an element kind.
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("opened");
     QTest::newRow("Info") << "Info" << "Info";
@@ -568,7 +571,12 @@ void TestFormDocument::propertyPagesRouting()
 
     RecordingPages pages;
     PropertyPages::install(&pages);
-    ShowPropertyPages(nullptr, document, type);
+    const std::map<QString, PropertyPage> pageNames{
+        {"Info", PropertyPage::Info}, {"Page", PropertyPage::Page}, {"Label", PropertyPage::Label}};
+    if (const auto page = pageNames.find(type); page != pageNames.end())
+        ShowPropertyPages(nullptr, document, page->second);
+    else
+        ShowPropertyPages(nullptr, document, type);
     PropertyPages::install(nullptr);
 
     QCOMPARE(pages.opened, opened);

@@ -366,10 +366,6 @@ void TestFormFile::dialogsAskForAFormAndCancelChangesNothing()
     QCOMPARE(contents(window->document()), before);
     QVERIFY(run.ui.messageBox.calls.isEmpty());
     QCOMPARE(QDir(run.folder.path()).entryList({u"*.mxt"_s}), QStringList());
-
-    // Any other mode does nothing at all.
-    ShowFileDialog(*run.window, 1);
-    QCOMPARE(run.ui.fileChooser.calls.size(), 1);
 }
 
 void TestFormFile::openAndSaveThroughTheMenus()
