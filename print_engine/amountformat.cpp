@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace Quilprn {
+
 namespace {
 
 // Whole units with "." between groups of three digits; nothing for 0.
@@ -49,3 +51,5 @@ QString FormatAmount(const QVariant &value)
     const auto amount = Currency::fromVariant(value);
     return amount ? FormatAmount(*amount) : QString();
 }
+
+} // namespace Quilprn

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace Quilprn {
+
 // Every printed amount: the whole units grouped by thousands with ".", then "," and two
 // digits of cents when there are any, right-aligned in AmountWidth characters. A remainder of
 // at most half a cent is dropped, a larger one raises the cent; a zero integer part prints as
@@ -15,3 +17,5 @@ constexpr int AmountWidth = 13;
 QString FormatAmount(Currency value);
 // A Null value, or one that is no amount, has nothing to show: the empty text.
 QString FormatAmount(const QVariant &value);
+
+} // namespace Quilprn

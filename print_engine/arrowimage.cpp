@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+namespace Quilprn {
+
 ArrowImage::ArrowImage(Direction direction, QWidget *parent)
     : QLabel(parent)
     , m_direction(direction)
@@ -59,3 +61,5 @@ void ArrowImage::showPressed(bool pressed)
 {
     setPixmap(picture(m_direction, pressed));
 }
+
+} // namespace Quilprn

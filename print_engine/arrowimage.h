@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+namespace Quilprn {
+
 // A 17 x 17 arrow picture that works as a button: the left button shows it pressed, any
 // release shows it released again, and a left press released over it is a click.
 class ArrowImage : public QLabel
@@ -30,3 +32,5 @@ private:
 
     Direction m_direction;
 };
+
+} // namespace Quilprn

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace Quilprn {
+
 namespace BindingKeys {
 
 namespace {
@@ -86,3 +88,5 @@ std::span<const CompositePart> partsOf(Format format)
 }
 
 } // namespace BindingKeys
+
+} // namespace Quilprn

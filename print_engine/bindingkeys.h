@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace Quilprn {
+
 // What the page shows for each field-binding key (common/fieldkeys.h) that a form's data fields
 // carry in their ToolTipText. Keys compare exactly, case included.
 namespace BindingKeys {
@@ -55,3 +57,5 @@ constexpr QChar DescriptorLetter = u'X';
 std::span<const CompositePart> partsOf(Format format);
 
 } // namespace BindingKeys
+
+} // namespace Quilprn

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QVariant>
 
+namespace Quilprn {
+
 // One document as the page window holds it after reading the print-data database: what the
 // page filler shows, page by page. Pages, rows and columns count from 1, as the print-data
 // tables and the page layout do; a cell that was never written reads as an invalid QVariant.
@@ -53,3 +55,5 @@ struct DocumentArrays
         return index >= 0 && index < values.size() ? values.at(index) : QVariant();
     }
 };
+
+} // namespace Quilprn

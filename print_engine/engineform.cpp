@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+namespace Quilprn {
+
 namespace {
 
 using namespace FormLayout;
@@ -94,14 +96,14 @@ bool EngineForm::readLines(const QStringList &lines)
         for (int line = k; line < k + SlotCount; ++line)
             values.append(valueOfLine(lines, line));
         values[Index] = KeepMarker; // every label takes the next free index
-        SetObjProperties(Create, values);
+        SetObjProperties(Operation::Create, values);
     }
     return true;
 }
 
-bool EngineForm::SetObjProperties(int iOperation, const QVariantList &vValue)
+bool EngineForm::SetObjProperties(Operation iOperation, const QVariantList &vValue)
 {
-    if (iOperation != Create || vValue.size() < SlotCount)
+    if (iOperation != Operation::Create || vValue.size() < SlotCount)
         return false;
     const QString tag = vValue.at(Tag).toString();
     if (tag != DataFieldTag && tag != FreeTextTag)
@@ -151,3 +153,5 @@ bool EngineForm::ClearFields()
     SummaryTemplates.fill(0);
     return true;
 }
+
+} // namespace Quilprn

@@ -10,13 +10,16 @@
 #include <array>
 #include <cstdint>
 
+namespace Quilprn {
+
 // A form-definition file as the engine sees it: the header values and one field label per data
 // field and free text. Guides and every other kind are dropped; every label prints in
 // Courier New 8 pt, whatever the file says.
 class EngineForm
 {
 public:
-    static constexpr int Create = 3; // the only operation that makes a label
+    // The operation codes of SetObjProperties: only Create makes a label.
+    enum class Operation : std::int16_t { Change = 2, Create = 3 };
 
     QString ModuleTitle;
     QString ModuleAuthor;
@@ -38,10 +41,10 @@ public:
     // read, or whose header numbers do not convert, gives false and changes nothing.
     bool OpenForm(const QString &sFileName);
 
-    // Creates one label from a list of at least 21 slots when iOperation is Create and the Tag
-    // (slot 16) is "dbLabel" or "txtLabel". A slot that does not convert creates nothing.
+    // Creates one label from a list of at least 21 slots when iOperation is Create and the
+    // Tag (slot 16) is "dbLabel" or "txtLabel". A slot that does not convert creates nothing.
     // True when a label was created.
-    bool SetObjProperties(int iOperation, const QVariantList &vValue);
+    bool SetObjProperties(Operation iOperation, const QVariantList &vValue);
 
     // Removes every label but the template, and with them the column references.
     bool ClearFields();
@@ -50,3 +53,5 @@ private:
     bool readLines(const QStringList &lines);
     void recordTemplate(const FieldLabel &label);
 };
+
+} // namespace Quilprn

@@ -1,5 +1,7 @@
 #include "print_engine/engineresult.h"
 
+namespace Quilprn {
+
 namespace EngineError {
 
 EngineResult invalidCall(const QString &detail)
@@ -36,3 +38,5 @@ EngineResult wrongArguments()
 }
 
 } // namespace EngineError
+
+} // namespace Quilprn

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
+namespace Quilprn {
+
 // What every member of the control hands back to its host: success, or the error number and
 // its Italian text. Nothing the engine does reaches the host as an exception.
 struct EngineResult
@@ -15,8 +17,6 @@ struct EngineResult
     static EngineResult error(int number, const QString &text) { return {number, text}; }
 };
 
-Q_DECLARE_METATYPE(EngineResult)
-
 // The runtime's error numbers the control itself raises.
 namespace EngineError {
 
@@ -28,3 +28,7 @@ EngineResult unknownMember(int dispId);   // 438
 EngineResult wrongArguments();            // 450
 
 } // namespace EngineError
+
+} // namespace Quilprn
+
+Q_DECLARE_METATYPE(Quilprn::EngineResult)

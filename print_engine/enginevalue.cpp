@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace Quilprn {
+
 namespace {
 
 bool isNumber(const QVariant &value)
@@ -100,3 +102,5 @@ EngineResult toType(const QVariant &value, QMetaType type, QVariant *result)
 }
 
 } // namespace EngineValue
+
+} // namespace Quilprn

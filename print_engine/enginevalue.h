@@ -5,6 +5,8 @@
 #include <QMetaType>
 #include <QVariant>
 
+namespace Quilprn {
+
 // The runtime's conversions of a value a host hands in (a property-bag entry, an argument of
 // invoke) to the type of one of the control's properties.
 namespace EngineValue {
@@ -21,3 +23,5 @@ EngineResult toText(const QVariant &value, QString *result);
 EngineResult toType(const QVariant &value, QMetaType type, QVariant *result);
 
 } // namespace EngineValue
+
+} // namespace Quilprn

@@ -1,5 +1,7 @@
 #include "fieldlabel.h"
 
+namespace Quilprn {
+
 FieldLabels::FieldLabels()
 {
     FieldLabel source;
@@ -53,3 +55,5 @@ std::vector<int> FieldLabels::indexes() const
     }
     return result;
 }
+
+} // namespace Quilprn

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace Quilprn {
+
 // One text of a page as the engine prints and previews it. Positions are whole millimetres on
 // the sheet; colours are the runtime's 32-bit values (negative ones are system colours). The
 // engine prints every label in Courier New 8 pt, never italic.
@@ -64,3 +66,5 @@ public:
 private:
     std::map<int, FieldLabel> m_labels;
 };
+
+} // namespace Quilprn

@@ -8,6 +8,15 @@
 #include <QPixmap>
 #include <QPushButton>
 
+// The library's pictures register under a global name, so they are loaded from outside the
+// namespace.
+static void loadPictures()
+{
+    Q_INIT_RESOURCE(print_engine_pictures);
+}
+
+namespace Quilprn {
+
 namespace {
 
 constexpr int HoverLabel = 2;
@@ -20,7 +29,7 @@ frm_AboutBox::frm_AboutBox(QWidget *parent)
     , imgLogo(new QLabel(this))
     , cmdOK(new QPushButton(QStringLiteral("OK"), this))
 {
-    Q_INIT_RESOURCE(print_engine_pictures);
+    loadPictures();
     setObjectName(QStringLiteral("frm_AboutBox"));
     setWindowTitle(QStringLiteral("Informazioni su..."));
     QFont font(QStringLiteral("Arial"));
@@ -94,3 +103,5 @@ void frm_AboutBox::Form_MouseMove()
     palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
     lblInfo[HoverLabel]->setPalette(palette);
 }
+
+} // namespace Quilprn

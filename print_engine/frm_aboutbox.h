@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace Quilprn {
+
 // The engine's about box: its logo, its name and version and two more lines. The last line turns
 // blue under the pointer and back only when the pointer reaches the window's background.
 class frm_AboutBox : public QDialog
@@ -28,3 +30,5 @@ private:
     void lblInfo_MouseMove(int Index);
     void Form_MouseMove();
 };
+
+} // namespace Quilprn

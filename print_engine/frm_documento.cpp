@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace Quilprn {
+
 namespace {
 
 constexpr int NavigationBarHeight = 24; // the page view lies under the bar
@@ -163,3 +165,5 @@ void frm_Documento::setCaption(QLabel *label, const QString &text)
     label->setText(text);
     label->adjustSize();
 }
+
+} // namespace Quilprn

@@ -8,9 +8,12 @@
 
 #include <array>
 
+class QLabel;
+
+namespace Quilprn {
+
 class ArrowImage;
 class PageView;
-class QLabel;
 
 // The print preview: a sizable, modeless window that shows a document one page at a time,
 // with a bar to turn the pages ("Pagina" n "di" m). It reads the form before the data, and
@@ -66,3 +69,5 @@ private:
     std::array<QLabel *, 2> lbl_Pagina{};
     PageView *m_pageView = nullptr;
 };
+
+} // namespace Quilprn

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace Quilprn {
+
 frm_Stampa::frm_Stampa(PageSink &printer, QWidget *parent)
     : QDialog(parent)
     , m_printer(printer)
@@ -113,3 +115,5 @@ void frm_Stampa::cmd_Comando_Click()
 {
     accept();
 }
+
+} // namespace Quilprn

@@ -12,6 +12,8 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+namespace Quilprn {
+
 // The print window: runs one whole print job (see PrintJob) inside InitForm and, once it is
 // over, tells the user how it went.
 class frm_Stampa : public QDialog
@@ -54,3 +56,5 @@ private:
     std::array<QLabel *, 3> lbl_Descrizione{};
     QPushButton *cmd_Comando = nullptr;
 };
+
+} // namespace Quilprn

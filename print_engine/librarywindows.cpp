@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace Quilprn {
+
 namespace {
 
 QList<QPointer<QWidget>> &openWindows()
@@ -51,3 +53,5 @@ int openCount()
 }
 
 } // namespace LibraryWindows
+
+} // namespace Quilprn

@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace Quilprn {
+
 // The windows the library leaves open after the call that opened them (the previews). They
 // belong to the library, not to the control that opened them: each lives until its user
 // closes it, and those still open when the QApplication ends are closed and freed then.
@@ -14,3 +16,5 @@ void keep(QWidget *window);
 int openCount();
 
 } // namespace LibraryWindows
+
+} // namespace Quilprn

@@ -7,6 +7,8 @@
 
 #include <span>
 
+namespace Quilprn {
+
 namespace {
 
 using BindingKeys::Binding;
@@ -164,3 +166,5 @@ bool FillPage(EngineForm &form, const DocumentArrays &data, int iPage)
                     DocumentArrays::SummaryRows, lastPage,
                     [&](int row, int column) { return data.summaryCell(row, column); });
 }
+
+} // namespace Quilprn

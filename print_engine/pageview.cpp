@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace Quilprn {
+
 namespace {
 
 constexpr qreal ScreenDotsPerInch = 96; // the sheet is an A4 page at 96 dots per inch
@@ -50,3 +52,5 @@ void PageView::showPage(const PrintedPage &page)
     m_page = page;
     pic_Foglio()->update();
 }
+
+} // namespace Quilprn

@@ -3,6 +3,8 @@
 #include "platform/print/printedpage.h"
 #include "platform/ui/sheetviewport.h"
 
+namespace Quilprn {
+
 // The page window's view of one page: a white A4 sheet with its shadow on a grey viewport,
 // scrolled by two bars that count in twips. The sheet shows a page as the printer receives
 // it, drawn by the same painter, so that screen and paper agree.
@@ -18,3 +20,5 @@ public:
 private:
     PrintedPage m_page;
 };
+
+} // namespace Quilprn

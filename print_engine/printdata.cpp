@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace Quilprn {
+
 namespace {
 
 // The print-data tables, in the order the page windows open them.
@@ -41,3 +43,5 @@ EngineResult formNotRead(const QString &path)
 }
 
 } // namespace PrintData
+
+} // namespace Quilprn

@@ -7,6 +7,8 @@
 
 class Database;
 
+namespace Quilprn {
+
 // What the page windows share to get at a document: the print-data database opened with its
 // six tables checked, and the errors they report to the host.
 namespace PrintData {
@@ -17,3 +19,5 @@ EngineResult fromDb(const DbError &error);
 EngineResult formNotRead(const QString &path);
 
 } // namespace PrintData
+
+} // namespace Quilprn

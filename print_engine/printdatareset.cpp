@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/db/tablerecordset.h"
 
+namespace Quilprn {
+
 namespace {
 
 struct PrintDataTable
@@ -82,3 +84,5 @@ EngineResult run(const QString &databasePath)
 }
 
 } // namespace PrintDataReset
+
+} // namespace Quilprn

@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace Quilprn {
+
 namespace {
 
 constexpr int PrinterError = 482;
@@ -78,7 +80,7 @@ bool PrintJob::ClearFields()
 
 bool PrintJob::PrintPage()
 {
-    return ::PrintPage(m_form, m_printer);
+    return Quilprn::PrintPage(m_form, m_printer);
 }
 
 EngineResult PrintJob::stopOn(Stop where, const EngineResult &error, const QString &reason)
@@ -97,3 +99,5 @@ EngineResult PrintJob::printerFailure()
                                       QStringLiteral("Errore della stampante: %1").arg(reason).trimmed()),
                   reason);
 }
+
+} // namespace Quilprn

@@ -8,6 +8,8 @@
 
 class PageSink;
 
+namespace Quilprn {
+
 // One print job, with no window: reads the document once, then for every copy and every page
 // reads the form afresh, fills it and prints it. Each copy repeats every page of the document,
 // so the printer receives copies times pages sheets as one document.
@@ -46,3 +48,5 @@ private:
     Stop m_stop = Stop::Nowhere;
     QString m_reason;
 };
+
+} // namespace Quilprn

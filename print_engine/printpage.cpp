@@ -3,6 +3,8 @@
 #include "platform/print/pagesink.h"
 #include "print_engine/engineform.h"
 
+namespace Quilprn {
+
 bool PrintPage(const EngineForm &form, PageSink &printer)
 {
     for (const int index : form.lbl_Campo.indexes()) {
@@ -18,3 +20,5 @@ bool PrintPage(const EngineForm &form, PageSink &printer)
     }
     return true;
 }
+
+} // namespace Quilprn

@@ -1,5 +1,7 @@
 #include "print_engine/propertybag.h"
 
+namespace Quilprn {
+
 QVariant PropertyBag::readProperty(const QString &name, const QVariant &defaultValue) const
 {
     const QVariant value = storedValue(name);
@@ -14,3 +16,5 @@ void PropertyBag::writeProperty(const QString &name, const QVariant &value,
     else
         storeValue(name, value);
 }
+
+} // namespace Quilprn

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+namespace Quilprn {
+
 // Where a host keeps the control's properties between sessions, one value per key.
 // A value equal to its default is never stored, so an unchanged control leaves no keys, and
 // saving a value back to its default drops what an earlier save kept.
@@ -39,3 +41,5 @@ protected:
 private:
     QVariantMap m_values;
 };
+
+} // namespace Quilprn

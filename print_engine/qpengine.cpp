@@ -19,6 +19,8 @@
 #include <memory>
 #include <utility>
 
+namespace Quilprn {
+
 namespace {
 
 std::atomic<int> liveInstances{0};
@@ -35,7 +37,7 @@ const QList<PropertyDefault> &propertyDefaults()
     static const QList<PropertyDefault> defaults{
         {"Copies", QVariant::fromValue<qint16>(1)},
         {"DatabasePath", QString()},
-        {"Destination", QVariant::fromValue<qint16>(QPEngine::DestinationPrint)},
+        {"Destination", QVariant::fromValue(qint16(QPEngine::DestinationKind::Print))},
         {"ModuleFile", QString()},
         {"WindowTitle", QStringLiteral("Quillet 2 - Anteprima di stampa")},
     };
@@ -160,12 +162,12 @@ EngineResult QPEngine::InitDataBase()
 EngineResult QPEngine::Start()
 {
     return guarded([this] {
-        switch (m_Destination) {
-        case DestinationPrint: {
+        switch (DestinationKind(m_Destination)) {
+        case DestinationKind::Print: {
             const EngineResult ready = checkApplication(!m_unattended);
             return ready.isOk() ? runPrintJob() : ready;
         }
-        case DestinationPreview: {
+        case DestinationKind::Preview: {
             const EngineResult ready = checkApplication(true);
             return ready.isOk() ? openPreview() : ready;
         }
@@ -308,3 +310,5 @@ QPEngine::InvokeResult QPEngine::invoke(int dispId, const QVariantList &args)
         return {EngineResult::ok(), {}};
     });
 }
+
+} // namespace Quilprn

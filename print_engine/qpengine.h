@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace Quilprn {
+
 class PropertyBag;
 
 // The print engine control. A host sets the five properties, has the control empty and seed
@@ -37,7 +39,8 @@ public:
     };
     Q_ENUM(DispatchId)
 
-    enum DestinationKind : qint16 { DestinationPrint = 0, DestinationPreview = 1 };
+    // What Start does by Destination; the property itself holds any number a host sets.
+    enum class DestinationKind : qint16 { Print = 0, Preview = 1 };
 
     struct InvokeResult
     {
@@ -116,3 +119,5 @@ private:
     QString m_pdfOutput;
     bool m_unattended = false;
 };
+
+} // namespace Quilprn

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace Quilprn {
+
 QPEngineWidget::QPEngineWidget(QWidget *parent)
     : QWidget(parent)
     , m_engine(new QPEngine(this))
@@ -27,3 +29,5 @@ void QPEngineWidget::paintEvent(QPaintEvent *)
     for (int y = 12; y <= 26; y += 4)
         painter.drawLine(10, y, 23, y);
 }
+
+} // namespace Quilprn

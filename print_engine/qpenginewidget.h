@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace Quilprn {
+
 class QPEngine;
 
 // The control's face on a host's window: always 32 x 32 pixels, whatever size the host asks,
@@ -23,3 +25,5 @@ protected:
 private:
     QPEngine *m_engine;
 };
+
+} // namespace Quilprn

@@ -8,18 +8,18 @@
 
 extern "C" {
 
-QPEngine *QuilprnCreateEngine(QObject *parent)
+Quilprn::QPEngine *QuilprnCreateEngine(QObject *parent)
 {
     // The host owns the application; Qt's texts in the engine's windows are Italian unless the
     // host already chose a language for them.
     ItalianDesktop::installUnlessTranslated();
-    return new (std::nothrow) QPEngine(parent);
+    return new (std::nothrow) Quilprn::QPEngine(parent);
 }
 
 int QuilprnLiveInstances()
 {
     // An open preview runs the library's code as much as a control does.
-    return QPEngine::liveInstanceCount() + LibraryWindows::openCount();
+    return Quilprn::QPEngine::liveInstanceCount() + Quilprn::LibraryWindows::openCount();
 }
 
 }

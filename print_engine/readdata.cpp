@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+namespace Quilprn {
+
 namespace {
 
 const QString IssuerTable = QStringLiteral("Dati personali");
@@ -526,3 +528,5 @@ bool ReadData(Database &database, DocumentArrays *out, DbError *error)
         *error = {};
     return true;
 }
+
+} // namespace Quilprn

@@ -2,6 +2,8 @@
 
 #include "platform/db/tablerecordset.h"
 
+namespace Quilprn {
+
 namespace {
 
 constexpr int MaxSeekKeys = 5;
@@ -19,3 +21,5 @@ bool SeekRecord(TableRecordset &recordset, const QString &indexName, const QVari
         return false;
     return !recordset.noMatch();
 }
+
+} // namespace Quilprn

@@ -7,6 +7,8 @@
 
 class TableRecordset;
 
+namespace Quilprn {
+
 // Sets indexName as the recordset's index and looks for the first record whose index key
 // equals keys (one to five values). Returns true when there is one, and the recordset then
 // stands on it; false when there is none or on failure, which *error tells apart (number 0
@@ -14,3 +16,5 @@ class TableRecordset;
 // rather than answered with an earlier seek's result.
 bool SeekRecord(TableRecordset &recordset, const QString &indexName, const QVariantList &keys,
                 DbError *error = nullptr);
+
+} // namespace Quilprn

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QTime>
 
+namespace Quilprn {
+
 namespace {
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
@@ -47,3 +49,5 @@ QString fromValue(const QVariant &value)
 }
 
 } // namespace StoredText
+
+} // namespace Quilprn

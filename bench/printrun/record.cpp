@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     RecordingPageSink printer;
-    frm_Stampa window(printer);
-    const EngineResult result = window.InitForm(arguments.at(1), arguments.at(2), QString(), 1);
+    Quilprn::frm_Stampa window(printer);
+    const Quilprn::EngineResult result = window.InitForm(arguments.at(1), arguments.at(2), QString(), 1);
     if (!result.isOk()) {
         QTextStream(stderr) << "stampa non riuscita, errore " << result.number << ": "
                             << result.text << Qt::endl;

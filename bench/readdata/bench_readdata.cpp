@@ -35,7 +35,7 @@ QString createDocument(const QString &directory, int lines)
     const QString path = directory + QStringLiteral("/document-%1.db").arg(lines);
     QFile::remove(path);
     DbError error;
-    if (!PrintDataSchema::createDatabase(path, &error) || !PrintDataReset::run(path).isOk())
+    if (!PrintDataSchema::createDatabase(path, &error) || !Quilprn::PrintDataReset::run(path).isOk())
         qFatal("cannot create %s: %s", qPrintable(path), qPrintable(error.text));
     const QString quantity = QStringLiteral("(i % 7 + 1)");
     const QString rate = QStringLiteral("(CASE i % 3 WHEN 0 THEN 22 WHEN 1 THEN 10 ELSE 4 END)");
@@ -58,9 +58,9 @@ QString createDocument(const QString &directory, int lines)
 bool runReadData(const QString &path)
 {
     Database database;
-    DocumentArrays arrays;
+    Quilprn::DocumentArrays arrays;
     DbError error;
-    if (!database.open(path, Database::ReadWrite, &error) || !ReadData(database, &arrays, &error)) {
+    if (!database.open(path, Database::ReadWrite, &error) || !Quilprn::ReadData(database, &arrays, &error)) {
         qWarning("%s", qPrintable(error.text));
         return false;
     }
@@ -244,13 +244,13 @@ int measureMemory(int lines, bool plain)
     const long rssBefore = currentRssKiB();
     const size_t heapBefore = allocatedBytes();
     Database database;
-    DocumentArrays arrays;
+    Quilprn::DocumentArrays arrays;
     PlainReader reader;
     DbError error;
     if (plain) {
         if (!reader.run(path))
             qFatal("plain reading failed");
-    } else if (!database.open(path, Database::ReadWrite, &error) || !ReadData(database, &arrays, &error)) {
+    } else if (!database.open(path, Database::ReadWrite, &error) || !Quilprn::ReadData(database, &arrays, &error)) {
         qFatal("%s", qPrintable(error.text));
     }
     database.close();

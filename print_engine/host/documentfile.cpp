@@ -16,6 +16,8 @@
 
 #include "platform/text/textfile.h"
 
+namespace Quilprn {
+
 namespace {
 
 const QStringList singleRecordTables{
@@ -112,3 +114,5 @@ bool DocumentFile::parse(const QStringList &lines, DocumentFile *document, QStri
     *document = parsed;
     return true;
 }
+
+} // namespace Quilprn

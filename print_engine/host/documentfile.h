@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace Quilprn {
+
 // One document as the host program reads it from its text file, before it goes into the
 // print-data database. Values stay text; the writer converts them to the columns' types.
 struct DocumentFile
@@ -24,3 +26,5 @@ struct DocumentFile
     static bool read(const QString &path, DocumentFile *document, QString *error);
     static bool parse(const QStringList &lines, DocumentFile *document, QString *error);
 };
+
+} // namespace Quilprn

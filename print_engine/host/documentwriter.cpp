@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace Quilprn {
+
 namespace {
 
 struct Column
@@ -181,3 +183,5 @@ bool write(const QString &databasePath, const DocumentFile &document, QString *e
 }
 
 } // namespace DocumentWriter
+
+} // namespace Quilprn

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Quilprn {
+
 struct DocumentFile;
 
 // Writes a document into a print-data database that InitDataBase has just prepared: the
@@ -12,3 +14,5 @@ namespace DocumentWriter {
 bool write(const QString &databasePath, const DocumentFile &document, QString *error);
 
 } // namespace DocumentWriter
+
+} // namespace Quilprn

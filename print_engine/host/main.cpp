@@ -30,7 +30,7 @@ int fail(const QString &message)
     return 1;
 }
 
-QString describe(const QString &member, const EngineResult &result)
+QString describe(const QString &member, const Quilprn::EngineResult &result)
 {
     return QStringLiteral("%1 non riuscito, errore %2: %3").arg(member).arg(result.number).arg(result.text);
 }
@@ -105,21 +105,21 @@ int main(int argc, char *argv[])
         return 0;
 
     // The document is read before the database is emptied: a bad file loses nothing.
-    DocumentFile document;
+    Quilprn::DocumentFile document;
     QString error;
-    if (parser.isSet(dataOption) && !DocumentFile::read(parser.value(dataOption), &document, &error))
+    if (parser.isSet(dataOption) && !Quilprn::DocumentFile::read(parser.value(dataOption), &document, &error))
         return fail(error);
 
-    const std::unique_ptr<QPEngine> engine(QuilprnCreateEngine(nullptr));
+    const std::unique_ptr<Quilprn::QPEngine> engine(QuilprnCreateEngine(nullptr));
     if (!engine)
         return fail(QStringLiteral("impossibile creare il controllo QPEngine."));
     engine->SetDatabasePath(databasePath);
-    const EngineResult prepared = engine->InitDataBase();
+    const Quilprn::EngineResult prepared = engine->InitDataBase();
     if (!prepared.isOk())
         return fail(describe(QStringLiteral("InitDataBase"), prepared));
-    if (!DocumentWriter::write(databasePath, document, &error))
+    if (!Quilprn::DocumentWriter::write(databasePath, document, &error))
         return fail(error);
-    document = DocumentFile(); // in the database now; a long document need not stay in memory
+    document = Quilprn::DocumentFile(); // in the database now; a long document need not stay in memory
 
     engine->SetModuleFile(parser.value(formOption));
     if (parser.isSet(titleOption))
@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
         engine->setPdfOutput(parser.value(pdfOption));
         engine->setUnattended(true);
     }
-    const EngineResult started = engine->Start();
+    const Quilprn::EngineResult started = engine->Start();
     if (!started.isOk())
         return fail(describe(QStringLiteral("Start"), started));
 

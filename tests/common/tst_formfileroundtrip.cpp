@@ -18,6 +18,7 @@
 #include <set>
 
 using namespace Quillet2;
+using namespace Quilprn;
 using namespace ElementProperties;
 
 namespace {

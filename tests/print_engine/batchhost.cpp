@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace Quilprn;
+
 int main(int argc, char *argv[])
 {
     if (argc != 6)

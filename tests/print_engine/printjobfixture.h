@@ -27,35 +27,35 @@ inline const QString sampleInvoice =
 
 // The previews on screen: the windows a Start with the preview destination opened and the user
 // has not closed yet.
-inline QList<frm_Documento *> openPreviews()
+inline QList<Quilprn::frm_Documento *> openPreviews()
 {
-    QList<frm_Documento *> previews;
+    QList<Quilprn::frm_Documento *> previews;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *preview = qobject_cast<frm_Documento *>(window); preview && preview->isVisible())
+        if (auto *preview = qobject_cast<Quilprn::frm_Documento *>(window); preview && preview->isVisible())
             previews << preview;
     return previews;
 }
 
 // The one preview on screen; none when there is none or more than one.
-inline frm_Documento *onlyPreview()
+inline Quilprn::frm_Documento *onlyPreview()
 {
-    const QList<frm_Documento *> previews = openPreviews();
+    const QList<Quilprn::frm_Documento *> previews = openPreviews();
     return previews.size() == 1 ? previews.front() : nullptr;
 }
 
 // A document in the host's text format, read from lines or from a file.
-inline bool makeDatabase(const QString &path, const DocumentFile &document)
+inline bool makeDatabase(const QString &path, const Quilprn::DocumentFile &document)
 {
     QString error;
-    return PrintDataSchema::createDatabase(path) && PrintDataReset::run(path).isOk()
-           && DocumentWriter::write(path, document, &error);
+    return PrintDataSchema::createDatabase(path) && Quilprn::PrintDataReset::run(path).isOk()
+           && Quilprn::DocumentWriter::write(path, document, &error);
 }
 
 inline bool makeDatabase(const QString &path, const QStringList &documentLines)
 {
-    DocumentFile document;
+    Quilprn::DocumentFile document;
     QString error;
-    return DocumentFile::parse(documentLines, &document, &error) && makeDatabase(path, document);
+    return Quilprn::DocumentFile::parse(documentLines, &document, &error) && makeDatabase(path, document);
 }
 
 // Document lines whose only column is "Codice": C1, C2, ...

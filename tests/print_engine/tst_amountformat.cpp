@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Quilprn;
+
 class TestAmountFormat : public QObject
 {
     Q_OBJECT

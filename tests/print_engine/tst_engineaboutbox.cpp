@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Quilprn;
+
 class TestEngineAboutBox : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Quilprn;
+
 using FormFixture::Element;
 
 class TestEngineForm : public QObject
@@ -204,9 +206,9 @@ void TestEngineForm::laterColumnLabelBecomesTheTemplate()
     Element second{.key = QStringLiteral("Dettagli - Codice"), .top = QStringLiteral(" 90 ")};
     Element summary{.key = QStringLiteral("Riepiloghi - Totale")};
     EngineForm form;
-    QVERIFY(form.SetObjProperties(EngineForm::Create, FormFixture::propertyList(first)));
-    QVERIFY(form.SetObjProperties(EngineForm::Create, FormFixture::propertyList(summary)));
-    QVERIFY(form.SetObjProperties(EngineForm::Create, FormFixture::propertyList(second)));
+    QVERIFY(form.SetObjProperties(EngineForm::Operation::Create, FormFixture::propertyList(first)));
+    QVERIFY(form.SetObjProperties(EngineForm::Operation::Create, FormFixture::propertyList(summary)));
+    QVERIFY(form.SetObjProperties(EngineForm::Operation::Create, FormFixture::propertyList(second)));
     QCOMPARE(form.DetailTemplates[0], 3);
     QCOMPARE(form.SummaryTemplates[3], 2);
 }
@@ -235,12 +237,12 @@ void TestEngineForm::setObjPropertiesCreatesOnlyWhatItCan()
     EngineForm form;
     Element text{.key = QStringLiteral("Documento - Tipo")};
 
-    QVERIFY(!form.SetObjProperties(2, FormFixture::propertyList(text)));
+    QVERIFY(!form.SetObjProperties(EngineForm::Operation::Change, FormFixture::propertyList(text)));
 
     QVariantList noKind = FormFixture::propertyList(text);
     noKind[16] = QStringLiteral("{X-X-X}");
-    QVERIFY(!form.SetObjProperties(EngineForm::Create, noKind));
-    QVERIFY(!form.SetObjProperties(EngineForm::Create, noKind.mid(0, 20) << QStringLiteral("dbLabel")));
+    QVERIFY(!form.SetObjProperties(EngineForm::Operation::Create, noKind));
+    QVERIFY(!form.SetObjProperties(EngineForm::Operation::Create, noKind.mid(0, 20) << QStringLiteral("dbLabel")));
     QCOMPARE(form.lbl_Campo.count(), 0);
 
     // Kept slots keep the template's values; a label starts hidden; strikethru, size and
@@ -250,7 +252,7 @@ void TestEngineForm::setObjPropertiesCreatesOnlyWhatItCan()
     kept[3] = QStringLiteral("{X-X-X}");
     kept[9] = QStringLiteral("sì");
     kept[12] = QStringLiteral("alto");
-    QVERIFY(form.SetObjProperties(EngineForm::Create, kept));
+    QVERIFY(form.SetObjProperties(EngineForm::Operation::Create, kept));
     QVERIFY(!form.lbl_Campo.at(1).visible);
     QCOMPARE(form.lbl_Campo.at(1).caption, QStringLiteral("Campo di testo"));
 }

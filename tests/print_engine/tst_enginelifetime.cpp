@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+using namespace Quilprn;
+
 using namespace PrintJobFixture;
 
 // Freed memory is scribbled over, so that a run still reading a deleted control fails at once
@@ -100,7 +102,7 @@ QPEngine *TestEngineLifetime::engineForCodes(QPEngine::DestinationKind destinati
     auto *engine = new QPEngine;
     engine->SetDatabasePath(m_database);
     engine->SetModuleFile(m_form);
-    engine->SetDestination(destination);
+    engine->SetDestination(qint16(destination));
     engine->SetCopies(2);
     return engine;
 }
@@ -115,7 +117,7 @@ void TestEngineLifetime::controlDeletedDuringStart_data()
 void TestEngineLifetime::controlDeletedDuringStart()
 {
     QFETCH(bool, whilePrinting);
-    QPointer<QPEngine> engine = engineForCodes(QPEngine::DestinationPrint);
+    QPointer<QPEngine> engine = engineForCodes(QPEngine::DestinationKind::Print);
     QVERIFY(engine);
     const QString pdf = path(QStringLiteral("fattura.pdf"));
     engine->setPdfOutput(pdf);
@@ -140,7 +142,7 @@ void TestEngineLifetime::controlDeletedDuringStart()
 
 void TestEngineLifetime::previewOutlivesItsControl()
 {
-    QPEngine *engine = engineForCodes(QPEngine::DestinationPreview);
+    QPEngine *engine = engineForCodes(QPEngine::DestinationKind::Preview);
     QVERIFY(engine);
     QVERIFY(engine->Start().isOk());
     QPointer<frm_Documento> preview = onlyPreview();
@@ -174,7 +176,7 @@ void TestEngineLifetime::previewMessageOutlivesItsOwners_data()
 void TestEngineLifetime::previewMessageOutlivesItsOwners()
 {
     QFETCH(bool, previewGoesToo);
-    QPointer<QPEngine> engine = engineForCodes(QPEngine::DestinationPreview);
+    QPointer<QPEngine> engine = engineForCodes(QPEngine::DestinationKind::Preview);
     QVERIFY(engine);
     QVERIFY(engine->Start().isOk());
     QPointer<frm_Documento> preview = onlyPreview();
@@ -242,7 +244,7 @@ int applicationEndsWithAPreviewOpen(int argc, char *argv[])
         auto engine = std::make_unique<QPEngine>();
         engine->SetDatabasePath(QString::fromLocal8Bit(argv[2]));
         engine->SetModuleFile(QString::fromLocal8Bit(argv[3]));
-        engine->SetDestination(QPEngine::DestinationPreview);
+        engine->SetDestination(qint16(QPEngine::DestinationKind::Preview));
         if (!engine->Start().isOk())
             return 3;
         preview = onlyPreview();

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Quilprn;
+
 // The host program's document file and how it lands in the print-data database.
 class TestHostDocument : public QObject
 {

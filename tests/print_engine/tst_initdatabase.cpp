@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Quilprn;
+
 // InitDataBase on real print-data databases made from the reference schema.
 class TestInitDataBase : public QObject
 {

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Quilprn;
+
 using FormFixture::Element;
 
 namespace {
@@ -52,7 +54,7 @@ EngineForm formOf(const QList<Element> &elements)
 {
     EngineForm form;
     for (const Element &e : elements) {
-        if (!form.SetObjProperties(EngineForm::Create, FormFixture::propertyList(e)))
+        if (!form.SetObjProperties(EngineForm::Operation::Create, FormFixture::propertyList(e)))
             qFatal("cannot create %s", qPrintable(e.key));
     }
     return form;

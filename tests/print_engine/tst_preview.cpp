@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Quilprn;
+
 using namespace PrintJobFixture;
 
 namespace {
@@ -324,7 +326,7 @@ void TestPreview::startOpensAModelessPreview()
     QPEngine engine;
     engine.SetDatabasePath(m_database);
     engine.SetModuleFile(m_form);
-    engine.SetDestination(QPEngine::DestinationPreview);
+    engine.SetDestination(qint16(QPEngine::DestinationKind::Preview));
 
     QVERIFY(engine.Start().isOk());
     QPointer<frm_Documento> first = onlyPreview();

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+using namespace Quilprn;
+
 using namespace PdfWords;
 using namespace PrintJobFixture;
 

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace Quilprn;
+
 class TestQPEngine : public QObject
 {
     Q_OBJECT

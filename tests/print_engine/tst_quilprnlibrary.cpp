@@ -7,6 +7,8 @@
 
 #include <memory>
 
+using namespace Quilprn;
+
 // The shared library as a host sees it: its exports and the control they make.
 class TestQuilprnLibrary : public QObject
 {

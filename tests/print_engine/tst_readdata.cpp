@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Quilprn;
+
 char *toString(const Currency &amount)
 {
     return qstrdup(qPrintable(amount.toString()));
