@@ -324,9 +324,9 @@ void FormDocument::sendToBack(ElementRef ref)
     emit changed();
 }
 
-EditResult FormDocument::SetModProperties(const QString &sType, const QVariantList &vValue)
+EditResult FormDocument::SetModProperties(PropertyGroup sType, const QVariantList &vValue)
 {
-    if (sType == QLatin1String("Info")) {
+    if (sType == PropertyGroup::Info) {
         if (vValue.size() < 3)
             return EditResult::refused(QStringLiteral("Le informazioni sul file sono incomplete."));
         ModuleTitle = vValue[0].toString();
@@ -334,7 +334,7 @@ EditResult FormDocument::SetModProperties(const QString &sType, const QVariantLi
         ModuleNotes = vValue[2].toString();
         return EditResult::done();
     }
-    if (sType != QLatin1String("Size"))
+    if (sType != PropertyGroup::Size)
         return EditResult::done();
 
     if (vValue.size() < 4)

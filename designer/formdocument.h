@@ -15,6 +15,10 @@
 
 namespace Quillet2 {
 
+// The groups of document-level fields that SetModProperties sets: Info and Size in the forms
+// designer, Info, PageSize and LabelSize in the labels designer.
+enum class PropertyGroup { Info, Size, PageSize, LabelSize };
+
 // The outcome of an edit: done, or refused with an Italian reason and nothing changed.
 struct EditResult
 {
@@ -57,7 +61,7 @@ public:
     std::int16_t MarginTop = 0;  // millimetres
     std::int16_t MarginLeft = 0;
 
-    // The sheet's outer size in twips: 794 x 1123 pixels unless "Size" or a file gave another.
+    // The sheet's outer size in twips: 794 x 1123 pixels unless Size or a file gave another.
     int sheetWidthTwips() const { return m_sheetWidthTwips; }
     int sheetHeightTwips() const { return m_sheetHeightTwips; }
     void setSheetSize(int widthTwips, int heightTwips);
@@ -83,10 +87,10 @@ public:
     // not convert, an unknown kind or a missing element changes nothing.
     EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
 
-    // "Info": title, author, notes. "Size": sheet width and height in twips, MarginTop and
-    // MarginLeft in millimetres. Any other type does nothing. A value that does not convert
+    // Info: title, author, notes. Size: sheet width and height in twips, MarginTop and
+    // MarginLeft in millimetres. Any other group does nothing. A value that does not convert
     // changes nothing.
-    virtual EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
+    virtual EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue);
 
     // Text elements come to the front when selected, guides go to the back.
     void bringToFront(ElementRef ref);

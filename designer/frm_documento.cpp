@@ -53,7 +53,7 @@ EditResult frm_Documento::SetObjProperties(int iOperation, const QVariantList &v
     return m_document->SetObjProperties(iOperation, vValue);
 }
 
-EditResult frm_Documento::SetModProperties(const QString &sType, const QVariantList &vValue)
+EditResult frm_Documento::SetModProperties(PropertyGroup sType, const QVariantList &vValue)
 {
     return m_document->SetModProperties(sType, vValue);
 }

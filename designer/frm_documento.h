@@ -40,7 +40,7 @@ public:
     const FormDocument &document() const { return *m_document; }
 
     EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
-    EditResult SetModProperties(const QString &sType, const QVariantList &vValue);
+    EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue);
     // A document page's dialog, or the dialog of the element kind sType (an element's Tag).
     void ShowPropertyPages(PropertyPage page);
     void ShowPropertyPages(const QString &sType);

@@ -26,7 +26,7 @@ frm_InfoSulFile::frm_InfoSulFile(QWidget *parent)
 bool frm_InfoSulFile::sendValues()
 {
     return applied(m_fForm->SetModProperties(
-        QStringLiteral("Info"),
+        PropertyGroup::Info,
         {txt_Campo[0]->text(), txt_Campo[1]->text(), txt_Campo[2]->text()}));
 }
 

@@ -5,7 +5,7 @@
 namespace Quillet2 {
 
 // The file-information dialog: the document's title, author and notes, as InitForm gets them
-// and OK sends them ("Info").
+// and OK sends them (Info).
 class frm_InfoSulFile : public BoxDialog
 {
     Q_OBJECT

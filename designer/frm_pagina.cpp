@@ -34,7 +34,7 @@ const BoxDialogLayout &frm_Pagina::layout()
 
 const PageDialogVariant &frm_Pagina::forms()
 {
-    static const PageDialogVariant variant{layout(), QStringLiteral("Size"), true};
+    static const PageDialogVariant variant{layout(), PropertyGroup::Size, true};
     return variant;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boxdialog.h"
+#include "formdocument.h"
 
 namespace Quillet2 {
 
@@ -10,12 +11,12 @@ namespace Quillet2 {
 struct PageDialogVariant
 {
     const BoxDialogLayout &layout;
-    QString group;
+    PropertyGroup group;
     bool sizesInTwips;
 };
 
 // The page dialog: page width and height in whole millimetres, top and left margin, as InitForm
-// gets them. OK sends the size in twips and the margins ("Size").
+// gets them. OK sends the size in twips and the margins (group Size).
 class frm_Pagina : public BoxDialog
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
 private:
     bool sendValues();
 
-    QString m_group;
+    PropertyGroup m_group;
     bool m_sizesInTwips;
 };
 

@@ -17,7 +17,7 @@ public:
 
     virtual const Element &element(ElementRef ref) const = 0;
     virtual EditResult SetObjProperties(int iOperation, const QVariantList &vValue) = 0;
-    virtual EditResult SetModProperties(const QString &sType, const QVariantList &vValue) = 0;
+    virtual EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue) = 0;
 };
 
 // A form document as the dialogs' target.
@@ -31,7 +31,7 @@ public:
     {
         return m_document.SetObjProperties(iOperation, vValue);
     }
-    EditResult SetModProperties(const QString &sType, const QVariantList &vValue) override
+    EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue) override
     {
         return m_document.SetModProperties(sType, vValue);
     }

@@ -14,6 +14,7 @@ using Quillet2::ElementRef;
 using Quillet2::FormDocument;
 using Quillet2::NumberRule;
 using Quillet2::PageDialogVariant;
+using Quillet2::PropertyGroup;
 using Quillet2::PropertyTarget;
 using Quillet2::TextDialogLayout;
 using Quillet2::frm_Pagina;
@@ -44,7 +45,7 @@ const PageDialogVariant &page()
             {margins, QStringLiteral("&Superiore"), 2, mm, Whole},
             {margins, QStringLiteral("S&inistro"), 2, mm, Whole},
         }};
-    static const PageDialogVariant variant{table, QStringLiteral("PageSize"), false};
+    static const PageDialogVariant variant{table, PropertyGroup::PageSize, false};
     return variant;
 }
 
@@ -77,7 +78,7 @@ const PageDialogVariant &frm_Etichetta::variant()
             {spacing, QStringLiteral("O&rizzontale"), 2, mm, Whole},
             {spacing, QStringLiteral("&Verticale"), 2, mm, Whole},
         }};
-    static const PageDialogVariant variant{table, QStringLiteral("LabelSize"), true};
+    static const PageDialogVariant variant{table, PropertyGroup::LabelSize, true};
     return variant;
 }
 

@@ -14,7 +14,7 @@ namespace Stikkad {
 // The labels designer's variants of the forms designer's dialogs.
 namespace LabelDialogs {
 
-// frm_Pagina with labels per row and per column and the sheet's margins; OK sends "PageSize".
+// frm_Pagina with labels per row and per column and the sheet's margins; OK sends PageSize.
 const Quillet2::PageDialogVariant &page();
 // frm_Testo with the font frame and italic box shown; OK sends the kind as the DataField.
 const Quillet2::TextDialogLayout &text();
@@ -22,7 +22,7 @@ const Quillet2::TextDialogLayout &text();
 } // namespace LabelDialogs
 
 // The label dialog: label width and height in whole millimetres, horizontal and vertical
-// spacing. OK sends the size in twips and the spacings ("LabelSize").
+// spacing. OK sends the size in twips and the spacings (LabelSize).
 class frm_Etichetta : public Quillet2::frm_Pagina
 {
     Q_OBJECT

@@ -11,6 +11,7 @@ using Quillet2::EditResult;
 using Quillet2::Element;
 using Quillet2::ElementArray;
 using Quillet2::FormDocument;
+using Quillet2::PropertyGroup;
 
 namespace {
 
@@ -71,10 +72,10 @@ std::optional<ElementArray> LabelDocument::arrayOf(const QString &tag) const
     return FormDocument::arrayOf(tag);
 }
 
-EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantList &vValue)
+EditResult LabelDocument::SetModProperties(PropertyGroup sType, const QVariantList &vValue)
 {
     std::int16_t values[4] = {};
-    if (sType == QLatin1String("LabelSize")) {
+    if (sType == PropertyGroup::LabelSize) {
         static const Field fields[] = {
             {"La larghezza dell'etichetta non è valida: \"%1\".", 1},
             {"L'altezza dell'etichetta non è valida: \"%1\".", 1},
@@ -90,7 +91,7 @@ EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantL
         setSheetSize(values[0], values[1]);
         return EditResult::done();
     }
-    if (sType == QLatin1String("PageSize")) {
+    if (sType == PropertyGroup::PageSize) {
         // Counts, margins and spacings drive nothing yet: any whole number is kept.
         static const Field fields[] = {
             {"Il numero di etichette per riga non è valido: \"%1\".", AnyNumber},
@@ -106,9 +107,9 @@ EditResult LabelDocument::SetModProperties(const QString &sType, const QVariantL
         MarginLeft = values[3];
         return EditResult::done();
     }
-    if (sType == QLatin1String("Info"))
+    if (sType == PropertyGroup::Info)
         return FormDocument::SetModProperties(sType, vValue);
-    return EditResult::done(); // no "Size" here
+    return EditResult::done(); // no Size here
 }
 
 } // namespace Stikkad

@@ -34,14 +34,14 @@ public:
     std::int16_t LabelsPerCol = 0;
     std::int16_t TopSpacing = 0;  // millimetres between labels one under the other
     std::int16_t LeftSpacing = 0; // millimetres between labels side by side
-    // The label size as a label file gave it, in twips, handed on to "LabelSize".
+    // The label size as a label file gave it, in twips, handed on to LabelSize.
     std::int16_t LabelWidth = 0;
     std::int16_t LabelHeight = 0;
 
-    // "Info" as the forms designer. "LabelSize": label width and height in twips, LeftSpacing and
-    // TopSpacing. "PageSize": LabelsPerRow, LabelsPerCol, MarginTop, MarginLeft. Any other type
+    // Info as the forms designer. LabelSize: label width and height in twips, LeftSpacing and
+    // TopSpacing. PageSize: LabelsPerRow, LabelsPerCol, MarginTop, MarginLeft. Any other group
     // does nothing. A value that does not convert changes nothing.
-    Quillet2::EditResult SetModProperties(const QString &sType,
+    Quillet2::EditResult SetModProperties(Quillet2::PropertyGroup sType,
                                           const QVariantList &vValue) override;
 
 protected:

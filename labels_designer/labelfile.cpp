@@ -55,7 +55,7 @@ EditResult applyLabelSize(FormDocument &document)
 {
     const LabelDocument &read = label(document);
     return document.SetModProperties(
-        QStringLiteral("LabelSize"),
+        Quillet2::PropertyGroup::LabelSize,
         {read.LabelWidth, read.LabelHeight, read.LeftSpacing, read.TopSpacing});
 }
 

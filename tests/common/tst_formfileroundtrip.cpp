@@ -99,7 +99,7 @@ void TestFormFileRoundTrip::everyInsertedElementIsReadAndFilled()
     document.ModuleTitle = QStringLiteral("Fattura accompagnatoria");
     document.ModuleAuthor = QStringLiteral("Negozio");
     document.ModuleNotes = QStringLiteral("Prima riga\nseconda riga");
-    QVERIFY(document.SetModProperties(QStringLiteral("Size"), {11910, 16845, 5, 7}).ok);
+    QVERIFY(document.SetModProperties(PropertyGroup::Size, {11910, 16845, 5, 7}).ok);
 
     // Each insert command's element, each at a place of its own.
     std::vector<ElementRef> inserted;

@@ -356,7 +356,7 @@ void TestFormDocument::pageKeepsElementsOnTheSheet()
     if (!fromFile)
         QVERIFY(document.SetObjProperties(2, changeOf(ref, tag, slot, value)).ok);
 
-    const EditResult result = document.SetModProperties("Size", {5670, 2835, "10", "15"});
+    const EditResult result = document.SetModProperties(PropertyGroup::Size, {5670, 2835, "10", "15"});
     QCOMPARE(result.ok, taken);
     if (taken)
         return;
@@ -497,7 +497,7 @@ void TestFormDocument::templatesCannotBeDeleted()
 void TestFormDocument::moduleProperties()
 {
     FormDocument document;
-    QVERIFY(document.SetModProperties("Info", {"Fattura", "Rossi", "Riga 1\r\nRiga 2"}).ok);
+    QVERIFY(document.SetModProperties(PropertyGroup::Info, {"Fattura", "Rossi", "Riga 1\r\nRiga 2"}).ok);
     QCOMPARE(document.ModuleTitle, QString("Fattura"));
     QCOMPARE(document.ModuleAuthor, QString("Rossi"));
     QCOMPARE(document.ModuleNotes, QString("Riga 1\r\nRiga 2"));
@@ -505,13 +505,15 @@ void TestFormDocument::moduleProperties()
     QCOMPARE(document.sheetWidthTwips(), 11910);
     QCOMPARE(document.sheetHeightTwips(), 16845);
     // What the page dialog sends for 210 x 297 mm: 210 * 56.7 and 297 * 56.7.
-    QVERIFY(document.SetModProperties("Size", {11907.0, 16839.9, "10", "15"}).ok);
+    QVERIFY(document.SetModProperties(PropertyGroup::Size, {11907.0, 16839.9, "10", "15"}).ok);
     QCOMPARE(document.sheetWidthTwips(), 11907);
     QCOMPARE(document.sheetHeightTwips(), 16840);
     QCOMPARE(document.MarginTop, std::int16_t(10));
     QCOMPARE(document.MarginLeft, std::int16_t(15));
 
-    QVERIFY(document.SetModProperties("size", {1, 1, 1, 1}).ok); // no such group: nothing
+    // The labels designer's groups: nothing here.
+    for (const PropertyGroup group : {PropertyGroup::PageSize, PropertyGroup::LabelSize})
+        QVERIFY(document.SetModProperties(group, {1, 1, 1, 1}).ok);
     QCOMPARE(document.MarginTop, std::int16_t(10));
 }
 
@@ -530,7 +532,7 @@ void TestFormDocument::sizeRefusesBadValues()
 {
     QFETCH(QVariantList, values);
     FormDocument document;
-    const EditResult result = document.SetModProperties("Size", values);
+    const EditResult result = document.SetModProperties(PropertyGroup::Size, values);
     QVERIFY(!result.ok);
     QVERIFY(!result.message.isEmpty());
     QCOMPARE(document.sheetWidthTwips(), 11910);
@@ -566,8 +568,8 @@ void TestFormDocument::propertyPagesRouting()
     FormDocument document;
     const ElementRef ref = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
     document.setSourceID(ref);
-    QVERIFY(document.SetModProperties("Info", {"T", "A", "N"}).ok);
-    QVERIFY(document.SetModProperties("Size", {11907, 16840, 10, 15}).ok);
+    QVERIFY(document.SetModProperties(PropertyGroup::Info, {"T", "A", "N"}).ok);
+    QVERIFY(document.SetModProperties(PropertyGroup::Size, {11907, 16840, 10, 15}).ok);
 
     RecordingPages pages;
     PropertyPages::install(&pages);

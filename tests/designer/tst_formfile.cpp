@@ -51,15 +51,15 @@ std::unique_ptr<FormDocument> oneOfEachKind(const Texts &t = {})
     for (const QVariantList &list : lists)
         if (!d->SetObjProperties(FormDocument::Create, list).ok)
             return nullptr;
-    d->SetModProperties(u"Info"_s, {t.title, t.author, t.notes});
-    d->SetModProperties(u"Size"_s, {11910, 16845, 10, 15});
+    d->SetModProperties(PropertyGroup::Info, {t.title, t.author, t.notes});
+    d->SetModProperties(PropertyGroup::Size, {11910, 16845, 10, 15});
     return d;
 }
 
 std::unique_ptr<FormDocument> noElements()
 {
     auto d = std::make_unique<FormDocument>();
-    d->SetModProperties(u"Info"_s, {u"Fattura"_s, u"Mario Rossi"_s, u"Modulo vuoto di prova"_s});
+    d->SetModProperties(PropertyGroup::Info, {u"Fattura"_s, u"Mario Rossi"_s, u"Modulo vuoto di prova"_s});
     return d;
 }
 
@@ -92,7 +92,7 @@ struct DesignerWithDocument : DesignerRun
 void expectOpenRefused(DesignerWithDocument &run, const QString &path, int number, const QString &reason)
 {
     frm_Documento *window = run.document();
-    window->SetModProperties(u"Info"_s, {u"Aperto"_s, u"Io"_s, u""_s});
+    window->SetModProperties(PropertyGroup::Info, {u"Aperto"_s, u"Io"_s, u""_s});
     const QVariantList before = contents(window->document());
 
     run.ui.fileChooser.answers.enqueue(path);

@@ -33,7 +33,7 @@ class RecordingTarget : public PropertyTarget
 public:
     Element edited;
     QList<QPair<int, QVariantList>> objCalls;
-    QList<QPair<QString, QVariantList>> modCalls;
+    QList<QPair<PropertyGroup, QVariantList>> modCalls;
     EditResult answer = EditResult::done();
 
     const Element &element(ElementRef) const override { return edited; }
@@ -42,7 +42,7 @@ public:
         objCalls.append({iOperation, vValue});
         return answer;
     }
-    EditResult SetModProperties(const QString &sType, const QVariantList &vValue) override
+    EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue) override
     {
         modCalls.append({sType, vValue});
         return answer;
@@ -365,7 +365,7 @@ void TestPropertyDialogs::pageDialogSendsTwips()
 
     dialog.cmd_Comando[0]->click();
     QCOMPARE(target.modCalls.size(), 1);
-    QCOMPARE(target.modCalls[0].first, QStringLiteral("Size"));
+    QCOMPARE(target.modCalls[0].first, PropertyGroup::Size);
     const QVariantList sent = target.modCalls[0].second;
     QCOMPARE(sent.size(), 4);
     QCOMPARE(sent[0].toDouble(), 11907.0);
@@ -389,7 +389,7 @@ void TestPropertyDialogs::infoDialogSendsTextsWhole()
     dialog.cmd_Comando[0]->click();
 
     QCOMPARE(target.modCalls.size(), 1);
-    QCOMPARE(target.modCalls[0].first, QStringLiteral("Info"));
+    QCOMPARE(target.modCalls[0].first, PropertyGroup::Info);
     QCOMPARE(target.modCalls[0].second, QVariantList({title, "Rossi", notes}));
 }
 

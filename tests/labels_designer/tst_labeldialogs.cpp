@@ -55,7 +55,7 @@ public:
         sent << vValue;
         return EditResult::done();
     }
-    EditResult SetModProperties(const QString &, const QVariantList &) override
+    EditResult SetModProperties(PropertyGroup, const QVariantList &) override
     {
         return EditResult::done();
     }
@@ -159,7 +159,7 @@ void TestLabelDialogs::labelDialogShowsOnlySizesItTakes()
     QFETCH(int, twips);
     QFETCH(QString, shown);
     QFETCH(int, twipsAfterOk);
-    QVERIFY(run->label().SetModProperties(u"LabelSize"_s, {twips, twips, 0, 0}).ok);
+    QVERIFY(run->label().SetModProperties(PropertyGroup::LabelSize, {twips, twips, 0, 0}).ok);
     QStringList texts;
     QVERIFY(run->answer<frm_Etichetta>(u"mnu_Etichetta"_s, [&](frm_Etichetta &dialog) {
         texts = boxTexts(dialog.txt_Campo);
@@ -397,7 +397,7 @@ void TestLabelDialogs::windowFollowsTheLabel()
     window->resize(400, 300);
     QCOMPARE(window->h_ScrollBar()->maximum(), 3315);
     QCOMPARE(window->pic_Foglio()->size(), QSize(221, 297));
-    run->label().SetModProperties(u"LabelSize"_s, {3969, 2268, 0, 0});
+    run->label().SetModProperties(PropertyGroup::LabelSize, {3969, 2268, 0, 0});
     QCOMPARE(window->h_ScrollBar()->maximum(), 3969);
     QCOMPARE(window->v_ScrollBar()->maximum(), 2268);
     QCOMPARE(window->pic_Foglio()->size(), window->pic_Ombra()->size());

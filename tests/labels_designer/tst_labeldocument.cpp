@@ -9,6 +9,8 @@ using namespace Quillet2;
 using namespace Stikkad;
 using namespace ElementProperties;
 
+Q_DECLARE_METATYPE(Quillet2::PropertyGroup)
+
 namespace {
 
 QVariantList element(const QString &tag, const QMap<int, QVariant> &values = {})
@@ -21,7 +23,7 @@ QVariantList element(const QString &tag, const QMap<int, QVariant> &values = {})
     return list;
 }
 
-// What "LabelSize" and "PageSize" may change.
+// What LabelSize and PageSize may change.
 QVariantList sheet(const LabelDocument &d)
 {
     return {d.sheetWidthTwips(), d.sheetHeightTwips(), d.LeftSpacing, d.TopSpacing,
@@ -60,42 +62,42 @@ void TestLabelDocument::newLabel()
 
 void TestLabelDocument::sheetGroups_data()
 {
-    QTest::addColumn<QString>("group");
+    QTest::addColumn<PropertyGroup>("group");
     QTest::addColumn<QVariantList>("values");
-    // "LabelSize": width, height, LeftSpacing, TopSpacing; "PageSize": per row, per column,
+    // LabelSize: width, height, LeftSpacing, TopSpacing; PageSize: per row, per column,
     // MarginTop, MarginLeft. Empty: refused.
     QTest::addColumn<QVariantList>("expected");
     // The label dialog sends millimetres times 56.7: 58 x 78 mm, and 70 mm.
-    QTest::newRow("58 x 78") << "LabelSize" << QVariantList{58 * 56.7, 78 * 56.7, "0", "0"} << QVariantList{3289, 4423, 0, 0};
-    QTest::newRow("70 mm") << "LabelSize" << QVariantList{70 * 56.7, 40 * 56.7, "3", "2"} << QVariantList{3969, 2268, 3, 2};
-    QTest::newRow("halves to even") << "LabelSize" << QVariantList{"3288,5", "4423.5", " 1 ", "2,5"} << QVariantList{3288, 4424, 1, 2};
-    QTest::newRow("empty spacing") << "LabelSize" << QVariantList{3969, 2268, "", "2"} << QVariantList{};
-    QTest::newRow("not a number") << "LabelSize" << QVariantList{"tre", 2268, "3", "2"} << QVariantList{};
-    QTest::newRow("no width") << "LabelSize" << QVariantList{0, 2268, "3", "2"} << QVariantList{};
-    QTest::newRow("past 16 bits") << "LabelSize" << QVariantList{578 * 56.7, 2268, "3", "2"} << QVariantList{};
-    QTest::newRow("three values") << "LabelSize" << QVariantList{3969, 2268, "3"} << QVariantList{};
-    QTest::newRow("3 by 8") << "PageSize" << QVariantList{3, 8, 12, 5} << QVariantList{3, 8, 12, 5};
-    QTest::newRow("texts") << "PageSize" << QVariantList{"3", " 8 ", "12", "5"} << QVariantList{3, 8, 12, 5};
-    QTest::newRow("zero and negative kept") << "PageSize" << QVariantList{0, -1, -5, 0} << QVariantList{0, -1, -5, 0};
-    QTest::newRow("empty margin") << "PageSize" << QVariantList{3, 8, "", 5} << QVariantList{};
-    QTest::newRow("overflow") << "PageSize" << QVariantList{3, 40000, 12, 5} << QVariantList{};
+    QTest::newRow("58 x 78") << PropertyGroup::LabelSize << QVariantList{58 * 56.7, 78 * 56.7, "0", "0"} << QVariantList{3289, 4423, 0, 0};
+    QTest::newRow("70 mm") << PropertyGroup::LabelSize << QVariantList{70 * 56.7, 40 * 56.7, "3", "2"} << QVariantList{3969, 2268, 3, 2};
+    QTest::newRow("halves to even") << PropertyGroup::LabelSize << QVariantList{"3288,5", "4423.5", " 1 ", "2,5"} << QVariantList{3288, 4424, 1, 2};
+    QTest::newRow("empty spacing") << PropertyGroup::LabelSize << QVariantList{3969, 2268, "", "2"} << QVariantList{};
+    QTest::newRow("not a number") << PropertyGroup::LabelSize << QVariantList{"tre", 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("no width") << PropertyGroup::LabelSize << QVariantList{0, 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("past 16 bits") << PropertyGroup::LabelSize << QVariantList{578 * 56.7, 2268, "3", "2"} << QVariantList{};
+    QTest::newRow("three values") << PropertyGroup::LabelSize << QVariantList{3969, 2268, "3"} << QVariantList{};
+    QTest::newRow("3 by 8") << PropertyGroup::PageSize << QVariantList{3, 8, 12, 5} << QVariantList{3, 8, 12, 5};
+    QTest::newRow("texts") << PropertyGroup::PageSize << QVariantList{"3", " 8 ", "12", "5"} << QVariantList{3, 8, 12, 5};
+    QTest::newRow("zero and negative kept") << PropertyGroup::PageSize << QVariantList{0, -1, -5, 0} << QVariantList{0, -1, -5, 0};
+    QTest::newRow("empty margin") << PropertyGroup::PageSize << QVariantList{3, 8, "", 5} << QVariantList{};
+    QTest::newRow("overflow") << PropertyGroup::PageSize << QVariantList{3, 40000, 12, 5} << QVariantList{};
 }
 
 // Each group changes its own four values and nothing else, or, refused, nothing at all.
 void TestLabelDocument::sheetGroups()
 {
-    QFETCH(QString, group);
+    QFETCH(PropertyGroup, group);
     QFETCH(QVariantList, values);
     QFETCH(QVariantList, expected);
     LabelDocument d;
-    d.SetModProperties("LabelSize", {3402, 2835, 1, 1});
-    d.SetModProperties("PageSize", {2, 4, 6, 7});
+    d.SetModProperties(PropertyGroup::LabelSize, {3402, 2835, 1, 1});
+    d.SetModProperties(PropertyGroup::PageSize, {2, 4, 6, 7});
     const QVariantList before = sheet(d);
     const EditResult result = d.SetModProperties(group, values);
     QCOMPARE(result.ok, !expected.isEmpty());
     if (!result.ok)
         QVERIFY(!result.message.isEmpty());
-    const int own = group == "LabelSize" ? 0 : 4;
+    const int own = group == PropertyGroup::LabelSize ? 0 : 4;
     QCOMPARE(sheet(d).mid(own, 4), expected.isEmpty() ? before.mid(own, 4) : expected);
     QCOMPARE(sheet(d).mid(4 - own, 4), before.mid(4 - own, 4));
 }
@@ -103,10 +105,9 @@ void TestLabelDocument::sheetGroups()
 void TestLabelDocument::otherGroupsChangeNothing()
 {
     LabelDocument d;
-    for (const char *group : {"Size", "labelsize", ""})
-        QVERIFY(d.SetModProperties(group, {11910, 16845, 10, 15}).ok);
+    QVERIFY(d.SetModProperties(PropertyGroup::Size, {11910, 16845, 10, 15}).ok);
     QCOMPARE(sheet(d), QVariantList({3315, 4455, 0, 0, 0, 0, 0, 0}));
-    QVERIFY(d.SetModProperties("Info", {"Prezzi", "Io", "Note"}).ok);
+    QVERIFY(d.SetModProperties(PropertyGroup::Info, {"Prezzi", "Io", "Note"}).ok);
     QCOMPARE(d.ModuleTitle, QString("Prezzi"));
 }
 
@@ -184,14 +185,14 @@ void TestLabelDocument::barCodesTakeEverySlotAndStayBehind()
 void TestLabelDocument::guidesSpanTheLabel()
 {
     LabelDocument d;
-    d.SetModProperties("LabelSize", {3969, 2268, 0, 0});
+    d.SetModProperties(PropertyGroup::LabelSize, {3969, 2268, 0, 0});
     d.SetObjProperties(FormDocument::Create, element("hGuide", {{Top, 35}, {Left, 50}}));
     d.SetObjProperties(FormDocument::Create, element("vGuide", {{Left, 60}}));
     QCOMPARE(d.lbl_hGuide().at(1).width, 3969.0);
     QCOMPARE(d.lbl_hGuide().at(1).left, 0.0);
     QCOMPARE(d.lbl_vGuide().at(1).height, 2268.0);
     // A guide keeps its length when the label changes size.
-    d.SetModProperties("LabelSize", {3315, 4455, 0, 0});
+    d.SetModProperties(PropertyGroup::LabelSize, {3315, 4455, 0, 0});
     QCOMPARE(d.lbl_hGuide().at(1).width, 3969.0);
 }
 
@@ -235,13 +236,13 @@ void TestLabelDocument::smallerLabelKeepsElementsOnIt()
     LabelDocument d;
     QVERIFY(d.SetObjProperties(FormDocument::Create, element("dbBarCode", {{Left, 45}, {Top, 5}})).ok);
     const QVariantList before = sheet(d);
-    const EditResult refused = d.SetModProperties("LabelSize", {40 * 56.7, 40 * 56.7, "3", "2"});
+    const EditResult refused = d.SetModProperties(PropertyGroup::LabelSize, {40 * 56.7, 40 * 56.7, "3", "2"});
     QVERIFY(!refused.ok);
     QCOMPARE(refused.message,
              QString("Con un foglio di 40 x 40 mm un elemento resterebbe tutto fuori dal foglio: "
                      "spostarlo prima sul foglio o inserire misure maggiori."));
     QCOMPARE(sheet(d), before);
-    QVERIFY(d.SetModProperties("LabelSize", {50 * 56.7, 40 * 56.7, "3", "2"}).ok);
+    QVERIFY(d.SetModProperties(PropertyGroup::LabelSize, {50 * 56.7, 40 * 56.7, "3", "2"}).ok);
     QCOMPARE(d.sheetWidthTwips(), 2835);
 }
 

@@ -24,9 +24,9 @@ namespace {
 std::unique_ptr<LabelDocument> oneOfEachKind()
 {
     auto d = std::make_unique<LabelDocument>();
-    d->SetModProperties(u"Info"_s, {u"Etichette prezzo"_s, u"Magazzino"_s, u"Tre per riga"_s});
-    d->SetModProperties(u"PageSize"_s, {3, 8, 12, 5});
-    d->SetModProperties(u"LabelSize"_s, {70 * 56.7, 40 * 56.7, u"3"_s, u"2"_s});
+    d->SetModProperties(PropertyGroup::Info, {u"Etichette prezzo"_s, u"Magazzino"_s, u"Tre per riga"_s});
+    d->SetModProperties(PropertyGroup::PageSize, {3, 8, 12, 5});
+    d->SetModProperties(PropertyGroup::LabelSize, {70 * 56.7, 40 * 56.7, u"3"_s, u"2"_s});
     const QVariantList lists[] = {
         {0, 16776960, KeepMarker, KeepMarker, KeepMarker, u"MS Sans Serif"_s, false, false, 8, false,
          false, -2147483640, KeepMarker, KeepMarker, 60, KeepMarker, u"vGuide"_s, u"Guida Verticale"_s,
@@ -80,7 +80,7 @@ void expectOpenRefused(LabelsRun &run, const QString &path, const QString &reaso
 {
     run.click(u"mnu_Nuovo"_s);
     run.click(u"mnu_ArticoloCodice"_s);
-    run.document()->SetModProperties(u"PageSize"_s, {2, 4, 6, 8});
+    run.document()->SetModProperties(PropertyGroup::PageSize, {2, 4, 6, 8});
     frm_Documento *window = run.document();
     const QVariantList before = contents(run.label());
 
@@ -168,7 +168,7 @@ void TestLabelFile::saveAndOpenThroughTheDialogs()
     run.click(u"mnu_ArticoloPrezzo1"_s);
     run.click(u"mnu_ArticoloBarCode"_s);
     run.click(u"mnu_InserisciGuidaOrizzontale"_s);
-    run.document()->SetModProperties(u"PageSize"_s, {2, 3, 4, 5});
+    run.document()->SetModProperties(PropertyGroup::PageSize, {2, 3, 4, 5});
     // Whole millimetres, which is what the file gives back of a size.
     for (const auto &[tag, index] : {std::pair(u"dbLabel"_s, 1), std::pair(u"dbBarCode"_s, 1)}) {
         QVariantList size = keepAll();

@@ -337,7 +337,7 @@ void TestLabelsMainWindow::labelAndPageOpenTheSheetDialogs()
     run.click("mnu_InfoSulFile");
     QCOMPARE(pages.opened, QStringList({"Label", "Page", "Info"}));
     // No "Size" group here: the forms designer's page values change nothing.
-    QVERIFY(run.document()->SetModProperties("Size", {11910, 16845, 10, 15}).ok);
+    QVERIFY(run.document()->SetModProperties(PropertyGroup::Size, {11910, 16845, 10, 15}).ok);
     QCOMPARE(run.label().sheetWidthTwips(), LabelDocument::DesignWidthTwips);
     QCOMPARE(run.label().MarginTop, 0);
     PropertyPages::install(run.window->profile().propertyPages);
