@@ -126,7 +126,7 @@ std::optional<ElementArray> FormDocument::arrayOf(const QString &tag) const
 
 void FormDocument::setCaptionMeasurer(CaptionMeasurer measurer) { m_measure = std::move(measurer); }
 
-EditResult FormDocument::SetObjProperties(int iOperation, const QVariantList &vValue)
+EditResult FormDocument::SetObjProperties(Operation iOperation, const QVariantList &vValue)
 {
     if (vValue.size() < SlotCount)
         return EditResult::refused(QStringLiteral("L'elenco delle proprietà è incompleto."));

@@ -41,9 +41,9 @@ public:
     static inline const QString DocumentFontName = QStringLiteral("MS Sans Serif");
     // Guides are 0.3 mm thick.
     static constexpr double GuideThickness = 0.3;
-    // Element operation codes; any code but Create changes an element.
-    static constexpr int Create = 3;
-    static constexpr int Change = 2;
+    // What SetObjProperties does with its list: create a new element, or change the one it names.
+    enum class Operation { Change, Create };
+    using enum Operation;
 
     using CaptionMeasurer = std::function<QSizeF(const Element &)>; // millimetres
 
@@ -82,10 +82,10 @@ public:
     ElementRef SourceID() const { return m_sourceId; }
     void setSourceID(ElementRef ref);
 
-    // Creates (iOperation 3, at the lowest free index of the kind's array) or changes (the index
+    // Creates (Create, at the lowest free index of the kind's array) or changes (the index
     // in slot 13) one element from a list of at least 21 values. A list with a value that does
     // not convert, an unknown kind or a missing element changes nothing.
-    EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
+    EditResult SetObjProperties(Operation iOperation, const QVariantList &vValue);
 
     // Info: title, author, notes. Size: sheet width and height in twips, MarginTop and
     // MarginLeft in millimetres. Any other group does nothing. A value that does not convert

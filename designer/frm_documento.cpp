@@ -48,7 +48,7 @@ frm_Documento::frm_Documento(ToolbarRegistry &atb, const DesignerProfile &profil
     layOut();
 }
 
-EditResult frm_Documento::SetObjProperties(int iOperation, const QVariantList &vValue)
+EditResult frm_Documento::SetObjProperties(FormDocument::Operation iOperation, const QVariantList &vValue)
 {
     return m_document->SetObjProperties(iOperation, vValue);
 }

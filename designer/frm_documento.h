@@ -39,7 +39,7 @@ public:
     FormDocument &document() { return *m_document; }
     const FormDocument &document() const { return *m_document; }
 
-    EditResult SetObjProperties(int iOperation, const QVariantList &vValue);
+    EditResult SetObjProperties(FormDocument::Operation iOperation, const QVariantList &vValue);
     EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue);
     // A document page's dialog, or the dialog of the element kind sType (an element's Tag).
     void ShowPropertyPages(PropertyPage page);

@@ -8,7 +8,7 @@ namespace Quillet2 {
 class PropertyTarget;
 
 // The guide dialog: a horizontal guide's Top or a vertical guide's Left. OK changes the guide
-// (operation 2) with its position and keeps every other property.
+// (operation Change) with its position and keeps every other property.
 class frm_Linea : public BoxDialog
 {
     Q_OBJECT

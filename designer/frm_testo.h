@@ -46,7 +46,7 @@ struct TextDialogLayout
 };
 
 // The text-field dialog of a data field or free text: position, style, caption, font, and the
-// parts of a composite field. OK changes the element (operation 2) with propertyList().
+// parts of a composite field. OK changes the element (operation Change) with propertyList().
 class frm_Testo : public PropertyDialog
 {
     Q_OBJECT

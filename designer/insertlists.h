@@ -10,7 +10,7 @@ namespace Quillet2 {
 
 struct DesignerCommand;
 
-// The property lists that the insert commands send with operation 3: every new element lands
+// The property lists that the insert commands send with operation Create: every new element lands
 // at the sheet's top-left corner and the user drags it into place.
 namespace InsertLists {
 

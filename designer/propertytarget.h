@@ -16,7 +16,7 @@ public:
     virtual ~PropertyTarget() = default;
 
     virtual const Element &element(ElementRef ref) const = 0;
-    virtual EditResult SetObjProperties(int iOperation, const QVariantList &vValue) = 0;
+    virtual EditResult SetObjProperties(FormDocument::Operation iOperation, const QVariantList &vValue) = 0;
     virtual EditResult SetModProperties(PropertyGroup sType, const QVariantList &vValue) = 0;
 };
 
@@ -27,7 +27,7 @@ public:
     explicit DocumentTarget(FormDocument &document) : m_document(document) {}
 
     const Element &element(ElementRef ref) const override { return m_document.element(ref); }
-    EditResult SetObjProperties(int iOperation, const QVariantList &vValue) override
+    EditResult SetObjProperties(FormDocument::Operation iOperation, const QVariantList &vValue) override
     {
         return m_document.SetObjProperties(iOperation, vValue);
     }

@@ -37,7 +37,7 @@ public:
     explicit frm_Etichetta(QWidget *parent = nullptr);
 };
 
-// The barcode dialog: a barcode's size and position. OK changes the barcode (operation 2) with
+// The barcode dialog: a barcode's size and position. OK changes the barcode (operation Change) with
 // them and keeps its caption, colours and font.
 class frm_BarCode : public Quillet2::BoxDialog
 {

@@ -89,11 +89,11 @@ void TestDocumentWindow::init()
     move[Tag] = "txtLabel";
     move[Left] = 60;
     move[Top] = 40;
-    QVERIFY(window->SetObjProperties(2, move).ok);
+    QVERIFY(window->SetObjProperties(FormDocument::Change, move).ok);
     move[Index] = 1;
     move[Tag] = "hGuide";
     move[Top] = 20;
-    QVERIFY(window->SetObjProperties(2, move).ok);
+    QVERIFY(window->SetObjProperties(FormDocument::Change, move).ok);
 }
 
 void TestDocumentWindow::cleanup()
@@ -233,7 +233,7 @@ void TestDocumentWindow::toolStatesFollowTheDocument()
     bold[Tag] = "txtLabel";
     bold[FontBold] = true;
     bold[Alignment] = 1;
-    QVERIFY(window->SetObjProperties(2, bold).ok);
+    QVERIFY(window->SetObjProperties(FormDocument::Change, bold).ok);
     press(atMm(61, 41));
     QCOMPARE(enabled(format + QStringList{"mnu_Elimina", "mnu_Proprietà"}),
              (format + QStringList{"mnu_Elimina", "mnu_Proprietà"}));
@@ -388,7 +388,7 @@ void TestDocumentWindow::captionLinesAreAllDrawn()
     change[Index] = text.index;
     change[Tag] = "txtLabel";
     change[Caption] = "Spett.le\nDitta Rossi";
-    QVERIFY(window->SetObjProperties(2, change).ok);
+    QVERIFY(window->SetObjProperties(FormDocument::Change, change).ok);
     // The area is two lines high; each half holds ink.
     const QRect area = sheet()->elementRect(element(text)).toAlignedRect();
     const QImage image = sheet()->grab().toImage();
@@ -415,7 +415,7 @@ void TestDocumentWindow::systemColoursAreDrawnInTheirRoles()
     change[ForeColor] = int(0x80000012);
     change[BackStyle] = 1;
     change[Caption] = "MMMMMMMM";
-    QVERIFY(window->SetObjProperties(2, change).ok);
+    QVERIFY(window->SetObjProperties(FormDocument::Change, change).ok);
     const QRect area = sheet()->elementRect(element(text)).toAlignedRect();
     const QImage image = sheet()->grab().toImage();
     const QPalette palette = QGuiApplication::palette();

@@ -98,7 +98,7 @@ void TestFormDocument::insertsCreateWithTheirValues()
 {
     FormDocument document;
     const EditResult field = document.SetObjProperties(
-        3, InsertLists::dataField("Dati personali - Contatti", "TFESX"));
+        FormDocument::Create, InsertLists::dataField("Dati personali - Contatti", "TFESX"));
     QVERIFY(field.ok);
     QCOMPARE(field.element, (ElementRef{ElementArray::Campo, 1}));
     const Element &e = document.element(field.element);
@@ -115,13 +115,13 @@ void TestFormDocument::insertsCreateWithTheirValues()
     QCOMPARE(e.fontSize, 8.25);
     QVERIFY(e.visible);
 
-    const EditResult text = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo"));
+    const EditResult text = document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo"));
     QCOMPARE(text.element, (ElementRef{ElementArray::Campo, 2}));
     QCOMPARE(document.element(text.element).caption, QString("Campo Libero"));
     QCOMPARE(document.element(text.element).dataField, QString("Inserisci Testo"));
     QCOMPARE(document.element(text.element).tag, QString("txtLabel"));
 
-    const EditResult guide = document.SetObjProperties(3, InsertLists::horizontalGuide());
+    const EditResult guide = document.SetObjProperties(FormDocument::Create, InsertLists::horizontalGuide());
     QCOMPARE(guide.element, (ElementRef{ElementArray::HGuide, 1}));
     const Element &g = document.element(guide.element);
     QCOMPARE(g.backColor, std::int32_t(0xFFFF00));
@@ -152,7 +152,7 @@ void TestFormDocument::textElementsKeepTheEngineFont()
     list[FontName] = name;
     list[FontItalic] = italic;
     list[FontSize] = size;
-    const EditResult result = document.SetObjProperties(3, list);
+    const EditResult result = document.SetObjProperties(FormDocument::Create, list);
     QVERIFY(result.ok);
     const Element &e = document.element(result.element);
     QCOMPARE(e.fontName, QString("Courier New"));
@@ -160,7 +160,7 @@ void TestFormDocument::textElementsKeepTheEngineFont()
     QCOMPARE(e.fontSize, 8.25);
 
     // Italic stays off on a change too.
-    QVERIFY(document.SetObjProperties(2, changeOf(result.element, "txtLabel", FontItalic, true)).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(result.element, "txtLabel", FontItalic, true)).ok);
     QCOMPARE(document.element(result.element).fontItalic, false);
 }
 
@@ -171,7 +171,7 @@ void TestFormDocument::guidesSpanTheSheet()
     h[Left] = 50;
     h[Height] = 10;
     h[Top] = 80;
-    const EditResult hr = document.SetObjProperties(3, h);
+    const EditResult hr = document.SetObjProperties(FormDocument::Create, h);
     QVERIFY(hr.ok);
     const Element &hg = document.element(hr.element);
     QCOMPARE(hg.left, 0.0);
@@ -183,7 +183,7 @@ void TestFormDocument::guidesSpanTheSheet()
     v[Left] = 30;
     v[Top] = 40;
     v[Width] = 7;
-    const EditResult vr = document.SetObjProperties(3, v);
+    const EditResult vr = document.SetObjProperties(FormDocument::Create, v);
     QCOMPARE(vr.element, (ElementRef{ElementArray::VGuide, 1}));
     const Element &vg = document.element(vr.element);
     QCOMPARE(vg.left, 30.0);
@@ -192,9 +192,9 @@ void TestFormDocument::guidesSpanTheSheet()
     QCOMPARE(vg.height, 16845.0);
 
     // The fixed geometry holds on every change; FontSize of a guide is applied.
-    QVERIFY(document.SetObjProperties(2, changeOf(hr.element, "hGuide", Left, 12)).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(hr.element, "hGuide", Left, 12)).ok);
     QCOMPARE(document.element(hr.element).left, 0.0);
-    QVERIFY(document.SetObjProperties(2, changeOf(vr.element, "vGuide", FontSize, "10")).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(vr.element, "vGuide", FontSize, "10")).ok);
     QCOMPARE(document.element(vr.element).fontSize, 9.75);
 }
 
@@ -224,14 +224,14 @@ void TestFormDocument::refusedListsCreateNothing()
     QFETCH(QVariantList, list);
     FormDocument document;
     QSignalSpy changes(&document, &FormDocument::changed);
-    const EditResult result = document.SetObjProperties(3, list);
+    const EditResult result = document.SetObjProperties(FormDocument::Create, list);
     QVERIFY(!result.ok);
     QVERIFY(!result.message.isEmpty());
     QVERIFY(document.lbl_Campo().indexes().empty());
     QVERIFY(document.zOrder().empty());
     QCOMPARE(changes.count(), 0);
     // The next good create still takes index 1.
-    QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, 1);
+    QCOMPARE(document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element.index, 1);
 }
 
 void TestFormDocument::refusedChangesChangeNothing_data()
@@ -251,11 +251,11 @@ void TestFormDocument::refusedChangesChangeNothing()
     QFETCH(int, slot);
     QFETCH(QVariant, value);
     FormDocument document;
-    const ElementRef ref = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
+    const ElementRef ref = document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element;
     QVariantList list = changeOf(ref, "txtLabel", slot, value);
     list[Caption] = "Nuovo";   // applied before the failing slot, were it applied at all
     list[Index] = index;
-    QVERIFY(!document.SetObjProperties(2, list).ok);
+    QVERIFY(!document.SetObjProperties(FormDocument::Change, list).ok);
     QCOMPARE(document.element(ref).caption, QString("Campo Libero"));
     QCOMPARE(document.element(ref).top, 0.0);
     QCOMPARE(document.lbl_Campo().at(0).caption, QString("Campo di testo"));
@@ -292,13 +292,13 @@ void TestFormDocument::changesKeepElementsOnTheSheet()
     QFETCH(bool, taken);
     FormDocument document;
     const QVariantList insert = insertOf(tag);
-    const ElementRef ref = document.SetObjProperties(3, insert).element;
+    const ElementRef ref = document.SetObjProperties(FormDocument::Create, insert).element;
     const Element before = document.element(ref);
 
     QVariantList list = changeOf(ref, tag, slot, value);
     if (tag == "txtLabel")
         list[Caption] = "Nuovo";
-    const EditResult result = document.SetObjProperties(2, list);
+    const EditResult result = document.SetObjProperties(FormDocument::Change, list);
     QCOMPARE(result.ok, taken);
     if (taken)
         return;
@@ -315,11 +315,11 @@ void TestFormDocument::elementsOffTheSheetFromAFileStay()
     FormDocument document;
     QVariantList read = InsertLists::freeText("Inserisci Testo");
     read[Left] = 500;
-    const EditResult created = document.SetObjProperties(3, read);
+    const EditResult created = document.SetObjProperties(FormDocument::Create, read);
     QVERIFY(created.ok);
     QCOMPARE(document.element(created.element).left, 500.0);
     // Changed where it lies, it stays there.
-    QVERIFY(document.SetObjProperties(2, changeOf(created.element, "txtLabel", FontBold, true)).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(created.element, "txtLabel", FontBold, true)).ok);
     QVERIFY(document.element(created.element).fontBold);
     QCOMPARE(document.element(created.element).left, 500.0);
 }
@@ -352,9 +352,9 @@ void TestFormDocument::pageKeepsElementsOnTheSheet()
     QVariantList insert = insertOf(tag);
     if (fromFile)
         insert[slot] = value;
-    const ElementRef ref = document.SetObjProperties(3, insert).element;
+    const ElementRef ref = document.SetObjProperties(FormDocument::Create, insert).element;
     if (!fromFile)
-        QVERIFY(document.SetObjProperties(2, changeOf(ref, tag, slot, value)).ok);
+        QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(ref, tag, slot, value)).ok);
 
     const EditResult result = document.SetModProperties(PropertyGroup::Size, {5670, 2835, "10", "15"});
     QCOMPARE(result.ok, taken);
@@ -388,7 +388,7 @@ void TestFormDocument::positionsRoundHalvesToEven()
     list[Left] = value;
     list[Top] = value;
     list[Height] = value;
-    const Element &e = document.element(document.SetObjProperties(3, list).element);
+    const Element &e = document.element(document.SetObjProperties(FormDocument::Create, list).element);
     QCOMPARE(e.left, expected);
     QCOMPARE(e.top, expected);
     QCOMPARE(e.height, expected);
@@ -398,7 +398,7 @@ void TestFormDocument::newElementStaysHiddenWithoutVisible()
 {
     FormDocument document;
     const EditResult result =
-        document.SetObjProperties(3, withSlot(InsertLists::freeText("Inserisci Testo"), Visible, KeepMarker));
+        document.SetObjProperties(FormDocument::Create, withSlot(InsertLists::freeText("Inserisci Testo"), Visible, KeepMarker));
     QVERIFY(result.ok);
     QVERIFY(!document.element(result.element).visible);
 }
@@ -407,12 +407,12 @@ void TestFormDocument::lowestFreeIndexIsReused()
 {
     FormDocument document;
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, i);
+        QCOMPARE(document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element.index, i);
     QVERIFY(document.deleteElement({ElementArray::Campo, 2}));
-    QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, 2);
-    QCOMPARE(document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element.index, 4);
+    QCOMPARE(document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element.index, 2);
+    QCOMPARE(document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element.index, 4);
     // Each array counts on its own.
-    QCOMPARE(document.SetObjProperties(3, InsertLists::verticalGuide()).element.index, 1);
+    QCOMPARE(document.SetObjProperties(FormDocument::Create, InsertLists::verticalGuide()).element.index, 1);
 }
 
 void TestFormDocument::textSizesToCaptionBeforeHeightAndWidth()
@@ -421,18 +421,18 @@ void TestFormDocument::textSizesToCaptionBeforeHeightAndWidth()
     document.setCaptionMeasurer([](const Element &e) { return QSizeF(2.0 * e.caption.size(), 4.0); });
     QVariantList list = InsertLists::freeText("Inserisci Testo");
     list[Caption] = "ABCDE";
-    const ElementRef ref = document.SetObjProperties(3, list).element;
+    const ElementRef ref = document.SetObjProperties(FormDocument::Create, list).element;
     QCOMPARE(document.element(ref).width, 10.0);
     QCOMPARE(document.element(ref).height, 4.0);
 
     list = changeOf(ref, "txtLabel", Caption, "AB");
     list[Width] = 30;
-    QVERIFY(document.SetObjProperties(2, list).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, list).ok);
     QCOMPARE(document.element(ref).width, 30.0);
     QCOMPARE(document.element(ref).height, 4.0);
 
     // Moving does not resize.
-    QVERIFY(document.SetObjProperties(2, changeOf(ref, "txtLabel", Left, 5)).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(ref, "txtLabel", Left, 5)).ok);
     QCOMPARE(document.element(ref).width, 30.0);
 }
 
@@ -455,7 +455,7 @@ void TestFormDocument::captionLinesAreMeasuredApart()
     // The real measure, in the font the sheet draws.
     FormDocument document;
     const auto create = [&](const QString &text) {
-        return document.SetObjProperties(3, withSlot(InsertLists::freeText("Inserisci Testo"), Caption, text)).element;
+        return document.SetObjProperties(FormDocument::Create, withSlot(InsertLists::freeText("Inserisci Testo"), Caption, text)).element;
     };
     const Element &lined = document.element(create(caption));
     const Element &single = document.element(create(widest));
@@ -473,11 +473,11 @@ void TestFormDocument::captionLinesAreMeasuredApart()
 void TestFormDocument::zOrderTextFrontGuidesBack()
 {
     FormDocument document;
-    const ElementRef a = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
-    const ElementRef b = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
-    const ElementRef h = document.SetObjProperties(3, InsertLists::horizontalGuide()).element;
+    const ElementRef a = document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element;
+    const ElementRef b = document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element;
+    const ElementRef h = document.SetObjProperties(FormDocument::Create, InsertLists::horizontalGuide()).element;
     QCOMPARE(document.zOrder(), (std::vector<ElementRef>{h, a, b}));
-    QVERIFY(document.SetObjProperties(2, changeOf(a, "txtLabel", FontBold, true)).ok);
+    QVERIFY(document.SetObjProperties(FormDocument::Change, changeOf(a, "txtLabel", FontBold, true)).ok);
     QCOMPARE(document.zOrder(), (std::vector<ElementRef>{h, b, a}));
 }
 
@@ -487,7 +487,7 @@ void TestFormDocument::templatesCannotBeDeleted()
     QVERIFY(!document.deleteElement(ElementRef::none()));
     QVERIFY(!document.deleteElement({ElementArray::HGuide, 0}));
     QVERIFY(!document.deleteElement({ElementArray::Campo, 1}));
-    const ElementRef ref = document.SetObjProperties(3, InsertLists::horizontalGuide()).element;
+    const ElementRef ref = document.SetObjProperties(FormDocument::Create, InsertLists::horizontalGuide()).element;
     document.setSourceID(ref);
     QVERIFY(document.deleteElement(ref));
     QCOMPARE(document.SourceID(), ElementRef::none());
@@ -566,7 +566,7 @@ void TestFormDocument::propertyPagesRouting()
     QFETCH(QString, type);
     QFETCH(QString, opened);
     FormDocument document;
-    const ElementRef ref = document.SetObjProperties(3, InsertLists::freeText("Inserisci Testo")).element;
+    const ElementRef ref = document.SetObjProperties(FormDocument::Create, InsertLists::freeText("Inserisci Testo")).element;
     document.setSourceID(ref);
     QVERIFY(document.SetModProperties(PropertyGroup::Info, {"T", "A", "N"}).ok);
     QVERIFY(document.SetModProperties(PropertyGroup::Size, {11907, 16840, 10, 15}).ok);

@@ -318,7 +318,7 @@ void TestMainWindow::formatCommandsChangeOnlyTheSelection()
     const FormDocument &document = window->document();
     const ElementRef text{ElementArray::Campo, 2};
     // Start from a centred element so every alignment is a change.
-    QVERIFY(window->SetObjProperties(2, [&] {
+    QVERIFY(window->SetObjProperties(FormDocument::Change, [&] {
         QVariantList list = keepAll();
         list[Index] = 2;
         list[Tag] = "txtLabel";

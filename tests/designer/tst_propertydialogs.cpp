@@ -32,12 +32,12 @@ class RecordingTarget : public PropertyTarget
 {
 public:
     Element edited;
-    QList<QPair<int, QVariantList>> objCalls;
+    QList<QPair<FormDocument::Operation, QVariantList>> objCalls;
     QList<QPair<PropertyGroup, QVariantList>> modCalls;
     EditResult answer = EditResult::done();
 
     const Element &element(ElementRef) const override { return edited; }
-    EditResult SetObjProperties(int iOperation, const QVariantList &vValue) override
+    EditResult SetObjProperties(FormDocument::Operation iOperation, const QVariantList &vValue) override
     {
         objCalls.append({iOperation, vValue});
         return answer;
@@ -190,7 +190,7 @@ void TestPropertyDialogs::compositeParts()
     dialog.cmd_Comando[0]->click();
 
     QCOMPARE(target.objCalls.size(), 1);
-    QCOMPARE(target.objCalls[0].first, 2);
+    QCOMPARE(target.objCalls[0].first, FormDocument::Change);
     QCOMPARE(target.objCalls[0].second[DataField].toString(), sent);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
@@ -349,7 +349,7 @@ void TestPropertyDialogs::guideDialog()
     dialog.cmd_Comando[0]->click();
 
     QCOMPARE(target.objCalls.size(), 1);
-    QCOMPARE(target.objCalls[0].first, 2);
+    QCOMPARE(target.objCalls[0].first, FormDocument::Change);
     QCOMPARE(target.objCalls[0].second,
              expectedList({{Index, 3}, {Left, sentLeft}, {Tag, tag}, {Top, sentTop}}));
 }

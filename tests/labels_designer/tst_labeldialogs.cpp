@@ -50,7 +50,7 @@ public:
     QList<QVariantList> sent;
 
     const Element &element(ElementRef) const override { return edited; }
-    EditResult SetObjProperties(int, const QVariantList &vValue) override
+    EditResult SetObjProperties(FormDocument::Operation, const QVariantList &vValue) override
     {
         sent << vValue;
         return EditResult::done();
