@@ -1,5 +1,7 @@
 #include "archive_manager/accessgate.h"
 
+namespace Dossaro {
+
 AccessGate::AccessGate(QString storedPassword, int accessLevel, bool closeOnWrongPassword,
                        Prompt prompt, Quit quit)
     : m_storedPassword(std::move(storedPassword))
@@ -32,3 +34,5 @@ bool AccessGate::CheckAccessPassword()
         m_enteredPassword = QString::fromLatin1(sentinelPhrase);
     return true;
 }
+
+} // namespace Dossaro

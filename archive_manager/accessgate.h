@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+namespace Dossaro {
+
 // The access gate in front of the program and of every command of its main window.
 // Level 2 never asks; level 1 asks until the right password has been typed once; any other
 // level asks every time.
@@ -36,3 +38,5 @@ private:
     Quit m_quit;
     QString m_enteredPassword;  // empty at start
 };
+
+} // namespace Dossaro

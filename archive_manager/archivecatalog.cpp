@@ -1,5 +1,7 @@
 #include "archive_manager/archivecatalog.h"
 
+namespace Dossaro {
+
 namespace ArchiveCatalog {
 
 const std::array<ArchiveBox, archiveCount> &archives()
@@ -50,3 +52,5 @@ QString depositsTable()
 }
 
 } // namespace ArchiveCatalog
+
+} // namespace Dossaro

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace Dossaro {
+
 // The archives of the shop archive, one check box each in the main window, in box order.
 // A document archive keeps its lines and deposits in the shared lines and deposits tables,
 // told apart there by its document type.
@@ -31,3 +33,5 @@ QString linesTable();     // "Archivio Righe di Dettaglio"
 QString depositsTable();  // "Archivio Acconti", also the table of the last box
 
 } // namespace ArchiveCatalog
+
+} // namespace Dossaro

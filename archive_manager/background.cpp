@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace Dossaro {
+
 Background backgroundForMotif(int motif, const QString &motifFile)
 {
     Background background;
@@ -30,3 +32,5 @@ void ApplyBackground(QLabel *control, int kind, const QString &file)
     default: break;
     }
 }
+
+} // namespace Dossaro

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace Dossaro {
+
 // The configured background of the program's windows.
 struct Background
 {
@@ -21,3 +23,5 @@ Background backgroundForMotif(int motif, const QString &motifFile);
 // Puts the picture of `kind` into the control. A picture file that cannot be read gives no
 // picture; a kind without a picture leaves the control as it is.
 void ApplyBackground(QLabel *control, int kind, const QString &file);
+
+} // namespace Dossaro

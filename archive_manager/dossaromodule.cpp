@@ -5,6 +5,8 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/messagebox.h"
 
+namespace Dossaro {
+
 namespace {
 
 using namespace MessageStyle;
@@ -100,3 +102,5 @@ ProgramModule dossaroModule()
     return {QStringLiteral("Vestalia_2.HLP"), &dossaroCatalogue(),
             productNotice(QStringLiteral("Vestalia 2"))};
 }
+
+} // namespace Dossaro

@@ -4,6 +4,8 @@
 
 class MessageCatalogue;
 
+namespace Dossaro {
+
 // The archive manager's own catalogue of numbered messages.
 const MessageCatalogue &dossaroCatalogue();
 
@@ -22,3 +24,5 @@ enum : int {
     OperationDone = 54,      // title: the operation's
 };
 }
+
+} // namespace Dossaro

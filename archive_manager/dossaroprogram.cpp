@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace Dossaro {
+
 namespace {
 
 AccessGate::Prompt promptOr(AccessGate::Prompt prompt, const Background &background)
@@ -61,3 +63,5 @@ QString DossaroProgram::defaultLockFilePath()
         folder = QDir::tempPath();
     return QDir(folder).filePath(QStringLiteral("Dossaro.lock"));
 }
+
+} // namespace Dossaro

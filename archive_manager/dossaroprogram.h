@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace Dossaro {
+
 class frmPrincipale;
 
 // The program's start: the settings, the access gate, the one-instance rule, then the main
@@ -40,3 +42,5 @@ private:
     QLockFile m_instanceLock;
     std::unique_ptr<frmPrincipale> m_window;
 };
+
+} // namespace Dossaro

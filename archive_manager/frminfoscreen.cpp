@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace Dossaro {
+
 namespace {
 
 const char updatesPage[] = "/Italy/Aggiornamenti.asp?Settore=B";
@@ -112,3 +114,5 @@ void frmInfoScreen::cmdOperazione_Click(int index)
     else if (index == 1)
         Common::ShellOpen(this, App::webAddress(QString::fromLatin1(updatesPage)));
 }
+
+} // namespace Dossaro

@@ -9,6 +9,9 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace Dossaro {
+
 class TitleBar;
 
 // What sets one program's information screen apart from another's.
@@ -47,3 +50,5 @@ private:
     QString m_programName;
     TitleBar *m_titleBar;
 };
+
+} // namespace Dossaro

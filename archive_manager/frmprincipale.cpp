@@ -20,39 +20,48 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <optional>
+
+namespace Dossaro {
+
 namespace {
 
 constexpr int helpContext = 71;
+
+using BoxValue = frmPrincipale::BoxValue;
 
 // The buttons in index order. A row with a mode puts the window into it, ticks or unticks
 // every box and writes its status; the other rows act in cmdOperazioni_Click.
 struct OperationButton
 {
     const char *caption;
-    int mode;          // -1: not a mode button
-    int boxes;         // SetArchiveBoxes value
+    std::optional<Operation> mode;  // none: not a mode button
+    BoxValue boxes;
     const char *status;
 };
 
-constexpr int noMode = -1;
 const char idleStatus[] = " Nessuna operazione in corso...";
 
 const OperationButton operationButtons[frmPrincipale::buttonCount] = {
-    {"&Backup", frmPrincipale::Backup, 1, " Selezionato Backup dei dati..."},
-    {"&Ripristino", frmPrincipale::Restore, 0, " Selezionato Ripristino dei dati..."},
-    {"&Svuotamento", frmPrincipale::Empty, 0, " Selezionato Svuotamento degli archivi..."},
-    {"Rip&arazione", frmPrincipale::Repair, 1, " Selezionata Riparazione dell'archivio..."},
-    {"&Informazioni", noMode, 0, nullptr},
-    {"A&vvio", noMode, 0, nullptr},
-    {"A&nnulla", frmPrincipale::NoOperation, 0, idleStatus},
-    {"&Chiudi", noMode, 0, nullptr},
-    {"Ai&uto", noMode, 0, nullptr},
+    {"&Backup", Operation::Backup, BoxValue::Ticked, " Selezionato Backup dei dati..."},
+    {"&Ripristino", Operation::Restore, BoxValue::Unticked, " Selezionato Ripristino dei dati..."},
+    {"&Svuotamento", Operation::Empty, BoxValue::Unticked, " Selezionato Svuotamento degli archivi..."},
+    {"Rip&arazione", Operation::Repair, BoxValue::Ticked, " Selezionata Riparazione dell'archivio..."},
+    {"&Informazioni", std::nullopt, {}, nullptr},
+    {"A&vvio", std::nullopt, {}, nullptr},
+    {"A&nnulla", Operation::None, BoxValue::Unticked, idleStatus},
+    {"&Chiudi", std::nullopt, {}, nullptr},
+    {"Ai&uto", std::nullopt, {}, nullptr},
 };
 
-enum ButtonIndex : int { Informazioni = 4, Avvio = 5, Annulla = 6, Chiudi = 7, Aiuto = 8 };
+// The Index of each button in cmdOperazioni.
+enum ButtonIndex : int {
+    Backup, Ripristino, Svuotamento, Riparazione, Informazioni, Avvio, Annulla, Chiudi, Aiuto
+};
 
 // Top to bottom in the button column.
-constexpr int columnOrder[frmPrincipale::buttonCount] = {0, 1, 2, 3, 5, 6, 7, 4, 8};
+constexpr int columnOrder[frmPrincipale::buttonCount] = {
+    Backup, Ripristino, Svuotamento, Riparazione, Avvio, Annulla, Chiudi, Informazioni, Aiuto};
 
 // 1395 x 375 twips at 15 twips a pixel.
 constexpr QSize buttonSize(93, 25);
@@ -169,8 +178,8 @@ void frmPrincipale::cmdOperazioni_Click(int index)
         return;
 
     const OperationButton &button = operationButtons[index];
-    if (button.mode != noMode) {
-        m_selectedOperation = button.mode;
+    if (button.mode) {
+        m_selectedOperation = *button.mode;
         SetArchiveBoxes(button.boxes);
         lblStato->setText(QString::fromUtf8(button.status));
     } else if (index == Informazioni) {
@@ -200,41 +209,39 @@ void frmPrincipale::DisableArchiveBoxes()
         box->setEnabled(false);
 }
 
-void frmPrincipale::SetArchiveBoxes(int value)
+void frmPrincipale::SetArchiveBoxes(BoxValue value)
 {
     for (QCheckBox *box : chkArchivio)
-        box->setChecked(value != 0);
+        box->setChecked(value == BoxValue::Ticked);
 }
 
-void frmPrincipale::SetFormState(int mode)
+void frmPrincipale::SetFormState(Operation mode)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     switch (mode) {
-    case NoOperation:
+    case Operation::None:
         DisableArchiveBoxes();
         break;
-    case Backup:
-    case Restore:
+    case Operation::Backup:
+    case Operation::Restore:
         EnableArchiveBoxes();
         lblOrigine->clear();
         lblDestinazione->clear();
         break;
-    case Empty:
-    case Repair:
-        if (mode == Empty)
+    case Operation::Empty:
+    case Operation::Repair:
+        if (mode == Operation::Empty)
             EnableArchiveBoxes();
         else
             DisableArchiveBoxes();
         lblOrigine->setText(m_settings.ArchivePath);
         lblDestinazione->setText(m_settings.ArchivePath);
         break;
-    default:
-        break;
     }
-    for (int index = 0; index <= 3; ++index)
-        cmdOperazioni[index]->setEnabled(mode == NoOperation);
-    cmdOperazioni[Avvio]->setEnabled(mode != NoOperation);
-    cmdOperazioni[Annulla]->setEnabled(mode != NoOperation);
+    for (int index = Backup; index <= Riparazione; ++index)
+        cmdOperazioni[index]->setEnabled(mode == Operation::None);
+    cmdOperazioni[Avvio]->setEnabled(mode != Operation::None);
+    cmdOperazioni[Annulla]->setEnabled(mode != Operation::None);
     QApplication::restoreOverrideCursor();
 }
 
@@ -255,11 +262,11 @@ void frmPrincipale::showInformation()
 void frmPrincipale::ExecuteOperation()
 {
     switch (m_selectedOperation) {
-    case Backup: BackupArchives(*this); break;
-    case Restore: RestoreArchives(*this); break;
-    case Empty: EmptyArchives(*this); break;
-    case Repair: RepairArchive(*this); break;
-    default: break;
+    case Operation::None: break;
+    case Operation::Backup: BackupArchives(*this); break;
+    case Operation::Restore: RestoreArchives(*this); break;
+    case Operation::Empty: EmptyArchives(*this); break;
+    case Operation::Repair: RepairArchive(*this); break;
     }
 }
 
@@ -308,3 +315,5 @@ void frmPrincipale::yieldToWindowSystem()
 {
     UiServices::wait().yield();
 }
+
+} // namespace Dossaro

@@ -8,18 +8,21 @@
 
 #include <array>
 
-class AccessGate;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+namespace Dossaro {
+
+class AccessGate;
 
 // The main window: pick an operation (its mode), adjust the archive boxes, start it with
 // "A&vvio" or leave it with "A&nnulla". The access gate runs before every button.
 class frmPrincipale : public QWidget, public OperationWindow
 {
 public:
-    // SelectedOperation: the window's mode.
-    enum Operation : int { NoOperation = 0, Backup = 1, Restore = 2, Empty = 3, Repair = 4 };
+    // The Value that SetArchiveBoxes gives every archive box.
+    enum class BoxValue { Unticked, Ticked };
     static constexpr int buttonCount = 9;
 
     frmPrincipale(const DossaroSettings &settings, AccessGate &gate, QWidget *parent = nullptr);
@@ -28,12 +31,12 @@ public:
 
     void EnableArchiveBoxes();
     void DisableArchiveBoxes() override;
-    void SetArchiveBoxes(int value);  // 0 unticks every box, 1 ticks it
+    void SetArchiveBoxes(BoxValue value);
     // The look of a mode: which boxes and buttons are enabled, and the path labels.
-    void SetFormState(int mode) override;
+    void SetFormState(Operation mode) override;
 
-    int SelectedOperation() const override { return m_selectedOperation; }
-    void setSelectedOperation(int operation) override { m_selectedOperation = operation; }
+    Operation SelectedOperation() const override { return m_selectedOperation; }
+    void setSelectedOperation(Operation operation) override { m_selectedOperation = operation; }
     QString ArchivePath() const override { return m_settings.ArchivePath; }
     bool CheckAccessPassword() override;
 
@@ -62,5 +65,7 @@ private:
 
     DossaroSettings m_settings;
     AccessGate &m_gate;
-    int m_selectedOperation = NoOperation;
+    Operation m_selectedOperation = Operation::None;
 };
+
+} // namespace Dossaro

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace Dossaro {
+
 namespace {
 
 constexpr int passwordLength = 50;
@@ -86,3 +88,5 @@ std::optional<QString> frmRichiestaPassword::ask(const Background &background)
     prompt.exec();
     return prompt.enteredPassword();
 }
+
+} // namespace Dossaro

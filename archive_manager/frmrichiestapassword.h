@@ -9,6 +9,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace Dossaro {
+
 // The modal password prompt of the access gate.
 class frmRichiestaPassword : public QDialog
 {
@@ -27,3 +29,5 @@ public:
 private:
     std::optional<QString> m_entered;
 };
+
+} // namespace Dossaro

@@ -15,15 +15,15 @@ int main(int argc, char *argv[])
     ItalianDesktop::install();
     QApplication::setApplicationName(QStringLiteral("Dossaro"));
     App::setTitle(QStringLiteral("Dossaro"));
-    Common::setModule(dossaroModule());
+    Common::setModule(Dossaro::dossaroModule());
 
     // Settings that cannot be read must not open the archive without its password.
-    const SettingsReading reading = LoadSettings();
+    const Dossaro::SettingsReading reading = Dossaro::LoadSettings();
     if (!reading.isRead()) {
         UiServices::messageBox().show(reading.error, MessageStyle::Critical, App::title());
         return 1;
     }
-    DossaroProgram program(reading.settings, {});
+    Dossaro::DossaroProgram program(reading.settings, {});
     if (!program.start())
         return 0;
     program.window()->show();

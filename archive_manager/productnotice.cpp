@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace Dossaro {
+
 QString productNotice(const QString &product)
 {
     const QStringList paragraphs{
@@ -21,3 +23,5 @@ QString productNotice(const QString &product)
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
+
+} // namespace Dossaro

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyle>
 
+namespace Dossaro {
+
 namespace ProgramPictures {
 
 QPixmap bitmap(int number)
@@ -36,3 +38,5 @@ QIcon helpPicture()
 }
 
 } // namespace ProgramPictures
+
+} // namespace Dossaro

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace Dossaro {
+
 // The pictures the archive tools carry with them.
 namespace ProgramPictures {
 
@@ -18,3 +20,5 @@ QIcon confirmPicture();
 QIcon helpPicture();
 
 } // namespace ProgramPictures
+
+} // namespace Dossaro

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace Dossaro {
+
 namespace {
 
 // Reads the values of one settings file. A security value that is there but does not convert
@@ -116,3 +118,5 @@ SettingsReading LoadSettings()
 {
     return LoadSettings(settingsFilePath());
 }
+
+} // namespace Dossaro

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Dossaro {
+
 // What Dossaro reads from the user's settings store at start; it never writes there.
 struct DossaroSettings
 {
@@ -34,3 +36,5 @@ struct SettingsReading
 // Reads the settings file at path. A missing file or key takes its default.
 SettingsReading LoadSettings(const QString &path);
 SettingsReading LoadSettings();
+
+} // namespace Dossaro

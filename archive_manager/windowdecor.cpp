@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QStackedLayout>
 
+namespace Dossaro {
+
 BackgroundImage::BackgroundImage(QWidget *window)
     : QLabel(window)
 {
@@ -42,3 +44,5 @@ TitleBar::TitleBar(const QString &title, QWidget *parent)
     layout->addWidget(imgBarra);
     setFixedHeight(22);
 }
+
+} // namespace Dossaro

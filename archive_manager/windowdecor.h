@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace Dossaro {
+
 // What every window of the archive tools carries: a background picture stretched over the
 // whole window and a title bar with the window's title.
 
@@ -25,3 +27,5 @@ public:
     QLabel *imgBarra;
     QLabel *lblTitoloFinestra;
 };
+
+} // namespace Dossaro

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Kelvo07 {
+
 namespace mdl_ConversioneArchivi {
 
 namespace {
@@ -176,7 +178,7 @@ DbError namingArchive(DbError error, const QString &archive, const QString &work
 
 ConversionOutcome failed(const DbError &error, const QString &oldArchive, const QString &newArchive)
 {
-    return {ConversionOutcome::Failed, namingArchive(ShopArchive::namingDamagedOrigin(error, oldArchive), oldArchive, newArchive),
+    return {ConversionOutcome::Failed, namingArchive(Dossaro::ShopArchive::namingDamagedOrigin(error, oldArchive), oldArchive, newArchive),
             {}};
 }
 
@@ -228,10 +230,10 @@ const QStringList &TableNames()
     return names;
 }
 
-QString GetStatusText(int state)
+QString GetStatusText(WizardState state)
 {
     switch (state) {
-    case 0:
+    case WizardState::Idle:
         return QStringLiteral("Questa utilità vi permette di convertire i dati del vecchio archivio di Mercalia 2 "
                               "nel formato utilizzabile con la nuova versione.")
             + blankLine
@@ -241,15 +243,14 @@ QString GetStatusText(int state)
             + blankLine
             + QStringLiteral("All'avvio dell'operazione di trasferimento dati, il vostro vecchio archivio verrà "
                              "rinominato in 'KELVO07.UPD'.");
-    case 1:
+    case WizardState::Working:
         return QStringLiteral("Selezione dell'archivio in corso...");
-    case 2:
+    case WizardState::Converted:
         return QStringLiteral("Conversione dei dati riuscita!") + blankLine
             + QStringLiteral("Il file archivio originale è stato rinominato 'KELVO07.UPD'. "
                              "Per uscire dall'applicazione premete ESCI.");
-    default:
-        return {};
     }
+    return {};
 }
 
 QString GetSkippedRowsText(const QList<SkippedRows> &skipped)
@@ -299,7 +300,7 @@ bool ReadArchiveFormat(const QString &archive, int *marker, DbError *error)
 {
     Database database;
     DbError readError;
-    if (ShopArchive::open(database, archive, Database::ReadOnly, &readError)
+    if (Dossaro::ShopArchive::open(database, archive, Database::ReadOnly, &readError)
         && ReadFormatMarker(database, marker, &readError))
         return true;
     return dbFail(error, namingArchive(readError, archive));
@@ -311,7 +312,7 @@ ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newAr
     QList<SourceTable> tables;
     {
         Database source;
-        if (!ShopArchive::open(source, oldArchive, Database::ReadOnly, &error))
+        if (!Dossaro::ShopArchive::open(source, oldArchive, Database::ReadOnly, &error))
             return failed(error, oldArchive, newArchive);
         int marker = 0;
         if (!ReadFormatMarker(source, &marker, &error))
@@ -323,7 +324,7 @@ ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newAr
     }
 
     Database target;
-    if (!ShopArchive::open(target, newArchive, Database::ReadWrite, &error)
+    if (!Dossaro::ShopArchive::open(target, newArchive, Database::ReadWrite, &error)
         || !target.attachReadOnly(oldArchive, oldSchema, &error))
         return failed(error, oldArchive, newArchive);
     QList<SkippedRows> skipped;
@@ -338,3 +339,5 @@ ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newAr
 }
 
 } // namespace mdl_ConversioneArchivi
+
+} // namespace Kelvo07

@@ -7,6 +7,8 @@
 
 class Database;
 
+namespace Kelvo07 {
+
 // The conversion of an old shop archive into the new format, without any window: the tables
 // it copies, the wizard's status texts and the copy itself.
 namespace mdl_ConversioneArchivi {
@@ -25,8 +27,11 @@ struct SkippedRows
     friend bool operator==(const SkippedRows &, const SkippedRows &) = default;
 };
 
-// The status text of a wizard state (0 idle, 1 working, 2 converted); empty for any other.
-QString GetStatusText(int state);
+// FormState: where the wizard stands.
+enum class WizardState { Idle, Working, Converted };
+
+// The status text of a wizard state.
+QString GetStatusText(WizardState state);
 
 // What the wizard says at the end of a conversion that left rows behind, in place of the
 // success text: each table with the number of rows not copied.
@@ -59,3 +64,5 @@ bool ReadArchiveFormat(const QString &archive, int *marker, DbError *error = nul
 ConversionOutcome ConvertArchive(const QString &oldArchive, const QString &newArchive);
 
 } // namespace mdl_ConversioneArchivi
+
+} // namespace Kelvo07

@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace Kelvo07 {
+
 using namespace mdl_ConversioneArchivi;
 
 namespace {
@@ -99,8 +101,8 @@ frm_Principale::frm_Principale(std::function<void()> quit, QWidget *parent)
     layout->addLayout(body);
 
     // Form_Load
-    m_formState = Idle;
-    setStatus(GetStatusText(Idle));
+    m_formState = WizardState::Idle;
+    setStatus(GetStatusText(WizardState::Idle));
     FormMenu();
 }
 
@@ -108,16 +110,16 @@ void frm_Principale::cmd_Comando_Click(int index)
 {
     switch (index) {
     case Avvio:
-        m_formState = Working;
-        setStatus(GetStatusText(Working));
+        m_formState = WizardState::Working;
+        setStatus(GetStatusText(WizardState::Working));
         StartConversion();
         break;
     case Annulla:
-        m_formState = Idle;
-        setStatus(GetStatusText(Idle));
+        m_formState = WizardState::Idle;
+        setStatus(GetStatusText(WizardState::Idle));
         break;
     case Informazioni: {
-        frmInfoScreen info(kelvo07InfoScreen(), this);
+        Dossaro::frmInfoScreen info(kelvo07InfoScreen(), this);
         info.InitForm();
         info.exec();
         break;
@@ -134,10 +136,8 @@ void frm_Principale::cmd_Comando_Click(int index)
 void frm_Principale::FormMenu()
 {
     // A converted archive keeps the working state's buttons: "A&nnulla" leads back to the start.
-    if (m_formState < Idle || m_formState > Converted)
-        return;
-    cmd_Comando[Avvio]->setEnabled(m_formState == Idle);
-    cmd_Comando[Annulla]->setEnabled(m_formState != Idle);
+    cmd_Comando[Avvio]->setEnabled(m_formState == WizardState::Idle);
+    cmd_Comando[Annulla]->setEnabled(m_formState != WizardState::Idle);
 }
 
 void frm_Principale::StartConversion()
@@ -194,9 +194,9 @@ void frm_Principale::StartConversion()
     }
     if (!files.putInPlace(&refusal))
         return reportFailure(refusal.title, refusal.text);
-    m_formState = Converted;
+    m_formState = WizardState::Converted;
     FormMenu();
-    setStatus(outcome.skipped.isEmpty() ? GetStatusText(Converted) : GetSkippedRowsText(outcome.skipped));
+    setStatus(outcome.skipped.isEmpty() ? GetStatusText(WizardState::Converted) : GetSkippedRowsText(outcome.skipped));
 }
 
 void frm_Principale::setStatus(const QString &text)
@@ -210,9 +210,9 @@ void frm_Principale::setStatus(const QString &text)
 // A cancelled file dialog or a refusal puts the window back to its start.
 void frm_Principale::backToIdle()
 {
-    m_formState = Idle;
+    m_formState = WizardState::Idle;
     FormMenu();
-    setStatus(GetStatusText(Idle));
+    setStatus(GetStatusText(WizardState::Idle));
 }
 
 // The updater ends: there is nothing left to do with this archive.
@@ -235,3 +235,5 @@ void frm_Principale::reportFailure(const QString &title, const QString &text)
     UiServices::messageBox().show(text, MessageStyle::Critical, title);
     setStatus(failedStatus);
 }
+
+} // namespace Kelvo07

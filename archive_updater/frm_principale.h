@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive_updater/conversionearchivi.h"
+
 #include <QWidget>
 
 #include <array>
@@ -10,13 +12,14 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace Kelvo07 {
+
 // The updater's one window: a status text and four buttons. "&Avvio" asks for the old archive
 // and converts it, "A&nnulla" goes back to the start, "&Informazioni" shows the information
 // screen and "&Esci" ends the program.
 class frm_Principale : public QWidget
 {
 public:
-    enum State : int { Idle = 0, Working = 1, Converted = 2 };
     enum Button : int { Avvio = 0, Annulla = 1, Informazioni = 2, Esci = 3 };
 
     // quit ends the program; by default it quits the application.
@@ -25,7 +28,7 @@ public:
     void cmd_Comando_Click(int index);
     // The buttons of the current state: "&Avvio" only when idle, "A&nnulla" once started.
     void FormMenu();
-    int FormState() const { return m_formState; }
+    mdl_ConversioneArchivi::WizardState FormState() const { return m_formState; }
 
     QLabel *lbl_Titolo = nullptr;
     QPlainTextEdit *txt_Campo = nullptr;
@@ -41,5 +44,7 @@ private:
     void reportFailure(const QString &title, const QString &text);
 
     std::function<void()> m_quit;
-    int m_formState = Idle;
+    mdl_ConversioneArchivi::WizardState m_formState = mdl_ConversioneArchivi::WizardState::Idle;
 };
+
+} // namespace Kelvo07

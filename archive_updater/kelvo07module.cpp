@@ -3,6 +3,8 @@
 #include "archive_manager/productnotice.h"
 #include "common/messagecatalogue.h"
 
+namespace Kelvo07 {
+
 namespace {
 
 const QString product = QStringLiteral("Mercalia 2");
@@ -12,10 +14,12 @@ const QString product = QStringLiteral("Mercalia 2");
 ProgramModule kelvo07Module()
 {
     // The updater shows no numbered messages; the catalogue is only there to be valid.
-    return {QString(), &designerCatalogue(), productNotice(product)};
+    return {QString(), &designerCatalogue(), Dossaro::productNotice(product)};
 }
 
-InfoScreenProfile kelvo07InfoScreen()
+Dossaro::InfoScreenProfile kelvo07InfoScreen()
 {
     return {QStringLiteral("Informazioni su ") + product, QStringLiteral("Kelvo07"), std::nullopt};
 }
+
+} // namespace Kelvo07

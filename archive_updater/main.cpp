@@ -11,9 +11,9 @@ int main(int argc, char *argv[])
     ItalianDesktop::install();
     QApplication::setApplicationName(QStringLiteral("Kelvo07"));
     App::setTitle(QStringLiteral("Kelvo07"));
-    Common::setModule(kelvo07Module());
+    Common::setModule(Kelvo07::kelvo07Module());
 
-    frm_Principale window;
+    Kelvo07::frm_Principale window;
     window.show();
     return application.exec();
 }

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (!database.executeScript(sql, &error)
-        || !ArchivePassword::write(database, ShopArchive::password(), &error)) {
+        || !ArchivePassword::write(database, Dossaro::ShopArchive::password(), &error)) {
         database.close();
         QFile::remove(target);  // made above by this run
         err << error.text << '\n';

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Kelvo07 {
+
 namespace {
 
 const QString attention = QStringLiteral("Attenzione!");
@@ -95,7 +97,7 @@ bool UpdaterFiles::holdArchive(UpdaterMessage *message)
     DbError error;
     if (!m_workCopy.isHeld())
         return fail(message, destinationError, DbError::make(DbErrorNumber::ObjectInvalid).text);
-    if (!m_lock.acquire(m_archive, ShopArchive::password(), &error))
+    if (!m_lock.acquire(m_archive, Dossaro::ShopArchive::password(), &error))
         return fail(message, originError, error.text + archiveUnchanged);
     Database &archive = m_lock.archive();
     QList<QVariantList> rows;
@@ -156,3 +158,5 @@ bool UpdaterFiles::putInPlace(UpdaterMessage *message)
     m_lock.release();
     return true;
 }
+
+} // namespace Kelvo07

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Kelvo07 {
+
 // What the updater tells the user when a file step cannot be done.
 struct UpdaterMessage
 {
@@ -56,3 +58,5 @@ private:
     ArchiveLock m_lock;
     std::unique_ptr<DbTransaction> m_writing;
 };
+
+} // namespace Kelvo07

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace Dossaro {
+
 namespace ArchiveSalvage {
 
 namespace {
@@ -135,3 +137,5 @@ QString report(const Outcome &outcome)
 }
 
 } // namespace ArchiveSalvage
+
+} // namespace Dossaro

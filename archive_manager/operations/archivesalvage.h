@@ -7,6 +7,8 @@
 
 class ArchiveLock;
 
+namespace Dossaro {
+
 // The repair of an archive that fails its integrity check: its damaged original kept beside it,
 // and the archive rebuilt from every row that can still be read.
 namespace ArchiveSalvage {
@@ -36,3 +38,5 @@ bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error = nullptr);
 QString report(const Outcome &outcome);
 
 } // namespace ArchiveSalvage
+
+} // namespace Dossaro

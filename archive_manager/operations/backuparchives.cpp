@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+namespace Dossaro {
+
 using namespace OperationSteps;
 
 namespace {
@@ -182,3 +184,5 @@ void BackupArchives(OperationWindow &window)
     showStatus(window, QStringLiteral("Operazione terminata con successo!"));
     endNormally(window);
 }
+
+} // namespace Dossaro

@@ -10,6 +10,8 @@
 #include "platform/ui/inputbox.h"
 #include "platform/ui/uiservices.h"
 
+namespace Dossaro {
+
 using namespace OperationSteps;
 
 namespace {
@@ -70,3 +72,5 @@ void EmptyArchives(OperationWindow &window)
     Common::ShowMessage(54, {QStringLiteral("Procedura Svuotamento")});
     endNormally(window);
 }
+
+} // namespace Dossaro

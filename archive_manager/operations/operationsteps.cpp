@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace Dossaro {
+
 namespace OperationSteps {
 
 namespace {
@@ -96,9 +98,9 @@ void endCancelled(OperationWindow &window)
 
 void endNormally(OperationWindow &window)
 {
-    window.setSelectedOperation(0);
+    window.setSelectedOperation(Operation::None);
     window.DisableArchiveBoxes();
-    window.SetFormState(0);
+    window.SetFormState(Operation::None);
     window.setBusyPointer(false);
 }
 
@@ -134,3 +136,5 @@ WorkFile::~WorkFile()
 }
 
 } // namespace OperationSteps
+
+} // namespace Dossaro

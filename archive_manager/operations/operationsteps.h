@@ -7,6 +7,9 @@
 #include <optional>
 
 class Database;
+
+namespace Dossaro {
+
 class OperationWindow;
 
 // The steps that the four archive operations share.
@@ -76,3 +79,5 @@ private:
 };
 
 } // namespace OperationSteps
+
+} // namespace Dossaro

@@ -3,6 +3,11 @@
 #include <QList>
 #include <QString>
 
+namespace Dossaro {
+
+// SelectedOperation: the main window's mode, the operation that "A&vvio" starts.
+enum class Operation { None, Backup, Restore, Empty, Repair };
+
 // What the archive operations need from the main window. frmPrincipale implements it; tests
 // use a recording stand-in. The operations read the chosen paths back from the origin and
 // destination labels, as the later steps of each operation do.
@@ -29,11 +34,11 @@ public:
     // The archive boxes chkArchivio, in index order.
     virtual QList<ArchiveBox> archiveBoxes() const = 0;
     virtual void DisableArchiveBoxes() = 0;
-    // The look of a mode, 0 none .. 4 repair and compact.
-    virtual void SetFormState(int mode) = 0;
+    // The look of a mode.
+    virtual void SetFormState(Operation mode) = 0;
 
-    virtual int SelectedOperation() const = 0;
-    virtual void setSelectedOperation(int operation) = 0;
+    virtual Operation SelectedOperation() const = 0;
+    virtual void setSelectedOperation(Operation operation) = 0;
 
     // The access gate. False when access was refused and the program is closing: the
     // operation then stops at once.
@@ -47,3 +52,5 @@ public:
     // The configured archive's path, from the settings.
     virtual QString ArchivePath() const = 0;
 };
+
+} // namespace Dossaro

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace Dossaro {
+
 using namespace OperationSteps;
 
 namespace {
@@ -74,3 +76,5 @@ void RepairArchive(OperationWindow &window)
                                       QStringLiteral("Procedura Riparazione"));
     endNormally(window);
 }
+
+} // namespace Dossaro

@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QDir>
 
+namespace Dossaro {
+
 using namespace OperationSteps;
 
 namespace {
@@ -179,3 +181,5 @@ void RestoreArchives(OperationWindow &window)
     Common::ShowMessage(54, {operationTitle});
     endNormally(window);
 }
+
+} // namespace Dossaro

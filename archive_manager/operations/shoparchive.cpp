@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace Dossaro {
+
 namespace ShopArchive {
 
 QString password()
@@ -59,3 +61,5 @@ QString workFilePattern()
 }
 
 } // namespace ShopArchive
+
+} // namespace Dossaro

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Dossaro {
+
 // The shop archive as the operations see it, beside the archives of ArchiveCatalog: its
 // password, the tables that never reach a backup, and the files the operations write.
 namespace ShopArchive {
@@ -38,3 +40,5 @@ QString workFileName(const QString &folder);
 QString workFilePattern();  // "QTZ2-*.TMP"
 
 } // namespace ShopArchive
+
+} // namespace Dossaro

@@ -29,15 +29,17 @@
 
 #include <cstdio>
 
+using namespace Dossaro;
+
 namespace {
 
 // Every box ticked; the rest of the window is not looked at.
 class HeadlessWindow : public OperationWindow
 {
 public:
-    HeadlessWindow(const QString &archive, int operation) : m_archive(archive), m_operation(operation)
+    HeadlessWindow(const QString &archive, Operation operation) : m_archive(archive), m_operation(operation)
     {
-        for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives())
+        for (const Dossaro::ArchiveBox &archiveBox : ArchiveCatalog::archives())
             m_boxes.append({archiveBox.tableName(), true});
     }
     void setStatusText(const QString &) override {}
@@ -47,9 +49,9 @@ public:
     void setDestinationText(const QString &path) override { m_destination = path; }
     QList<ArchiveBox> archiveBoxes() const override { return m_boxes; }
     void DisableArchiveBoxes() override {}
-    void SetFormState(int) override {}
-    int SelectedOperation() const override { return m_operation; }
-    void setSelectedOperation(int operation) override { m_operation = operation; }
+    void SetFormState(Operation) override {}
+    Operation SelectedOperation() const override { return m_operation; }
+    void setSelectedOperation(Operation operation) override { m_operation = operation; }
     bool CheckAccessPassword() override { return true; }
     void setBusyPointer(bool) override {}
     void yieldToWindowSystem() override {}
@@ -60,7 +62,7 @@ private:
     QString m_origin;
     QString m_destination;
     QList<ArchiveBox> m_boxes;
-    int m_operation;
+    Operation m_operation;
 };
 
 bool execute(Database &database, const QString &sql, const QVariantList &params = {})
@@ -78,7 +80,7 @@ int makeArchive(const QString &path, int megabytes)
     if (!database.create(path) || !database.beginTransaction())
         return 1;
     QStringList tables = ShopArchive::fixedTables();
-    for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives()) {
+    for (const Dossaro::ArchiveBox &archiveBox : ArchiveCatalog::archives()) {
         if (archiveBox.tableName() != ArchiveCatalog::depositsTable())
             tables.append(archiveBox.tableName());
     }
@@ -104,7 +106,7 @@ int makeArchive(const QString &path, int megabytes)
     const int lines = megabytes * 4200;
     QString typeOf = QStringLiteral("CASE i % 8");
     int typeIndex = 0;
-    for (const ::ArchiveBox &archiveBox : ArchiveCatalog::archives()) {
+    for (const Dossaro::ArchiveBox &archiveBox : ArchiveCatalog::archives()) {
         if (archiveBox.isDocumentArchive())
             typeOf += QStringLiteral(" WHEN %1 THEN '%2'").arg(typeIndex++).arg(archiveBox.documentTypeText());
     }
@@ -121,7 +123,7 @@ int makeArchive(const QString &path, int megabytes)
 }
 
 // Runs a window operation on archive with the dialogs answered by chosen and Yes.
-int runOperation(const QString &archive, const QStringList &chosen, int operation, void (*run)(OperationWindow &))
+int runOperation(const QString &archive, const QStringList &chosen, Operation operation, void (*run)(OperationWindow &))
 {
     App::setPath(QFileInfo(archive).absolutePath());
     App::setTitle(QStringLiteral("Dossaro"));
@@ -132,7 +134,7 @@ int runOperation(const QString &archive, const QStringList &chosen, int operatio
     ui.messageBox.answers.enqueue(MessageAnswer::Yes);
     HeadlessWindow window(archive, operation);
     run(window);
-    if (window.SelectedOperation() == 0)
+    if (window.SelectedOperation() == Operation::None)
         return 0;
     for (const FakeMessageBox::Call &call : ui.messageBox.calls)
         std::fprintf(stderr, "%s: %s\n", qPrintable(call.title), qPrintable(call.text));
@@ -182,13 +184,13 @@ int main(int argc, char **argv)
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("make"))
         return makeArchive(arguments.at(2), arguments.at(3).toInt());
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("backup"))
-        return runOperation(arguments.at(2), {arguments.at(2), arguments.at(3)}, 1, BackupArchives);
+        return runOperation(arguments.at(2), {arguments.at(2), arguments.at(3)}, Operation::Backup, BackupArchives);
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("damage"))
         return damage(arguments.at(2));
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("salvage"))
         return salvage(arguments.at(2), arguments.at(3));
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("repair"))
-        return runOperation(arguments.at(2), {arguments.at(2)}, 4, RepairArchive);
+        return runOperation(arguments.at(2), {arguments.at(2)}, Operation::Repair, RepairArchive);
     std::fprintf(stderr, "usage: bench_backup make <archive> <megabytes> | backup <archive> <backup> | "
                          "damage <archive> | salvage <archive> <new> | repair <archive>\n");
     return 2;

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QtTest>
 
+using namespace Dossaro;
+
 // The prompt as the gate sees it: answers from a list (nothing = closed unconfirmed), counted.
 struct ScriptedPrompt
 {

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace Dossaro;
+
 using Common::ShowMessage;
 
 class TestDossaroMessages : public QObject

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Dossaro;
+
 namespace {
 
 InfoScreenProfile dossaroProfile()

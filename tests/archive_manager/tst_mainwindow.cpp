@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Dossaro;
+
 namespace {
 
 const QString idle = QStringLiteral(" Nessuna operazione in corso...");
@@ -126,7 +128,7 @@ void TestMainWindow::startsInModeZeroWithoutPromptAtLevelTwo()
 
     QCOMPARE(run.prompts, 0);
     QCOMPARE(w.windowTitle(), QStringLiteral("Dossaro"));
-    QCOMPARE(w.SelectedOperation(), 0);
+    QCOMPARE(w.SelectedOperation(), Operation::None);
     QCOMPARE(w.lblStato->text(), idle);
     for (QCheckBox *box : w.chkArchivio) {
         QVERIFY(!box->isEnabled());
@@ -180,17 +182,17 @@ void TestMainWindow::buttonsAndArchiveBoxes()
 void TestMainWindow::modeButtons_data()
 {
     QTest::addColumn<int>("button");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Operation>("mode");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("boxesEnabled");
     QTest::addColumn<QString>("paths");
 
-    QTest::newRow("Backup") << 0 << 1 << " Selezionato Backup dei dati..." << true << true << "";
-    QTest::newRow("Ripristino") << 1 << 2 << " Selezionato Ripristino dei dati..." << false << true << "";
-    QTest::newRow("Svuotamento") << 2 << 3 << " Selezionato Svuotamento degli archivi..." << false << true
+    QTest::newRow("Backup") << 0 << Operation::Backup << " Selezionato Backup dei dati..." << true << true << "";
+    QTest::newRow("Ripristino") << 1 << Operation::Restore << " Selezionato Ripristino dei dati..." << false << true << "";
+    QTest::newRow("Svuotamento") << 2 << Operation::Empty << " Selezionato Svuotamento degli archivi..." << false << true
                                  << archivePath;
-    QTest::newRow("Riparazione") << 3 << 4 << " Selezionata Riparazione dell'archivio..." << true << false
+    QTest::newRow("Riparazione") << 3 << Operation::Repair << " Selezionata Riparazione dell'archivio..." << true << false
                                  << archivePath;
 }
 
@@ -235,7 +237,7 @@ void TestMainWindow::cancelReturnsToModeZero()
 
     run.click(6);
 
-    QCOMPARE(w.SelectedOperation(), 0);
+    QCOMPARE(w.SelectedOperation(), Operation::None);
     QCOMPARE(w.lblStato->text(), idle);
     for (QCheckBox *box : w.chkArchivio) {
         QVERIFY(!box->isChecked());
@@ -262,9 +264,9 @@ void TestMainWindow::escapePressesCancelOnlyInAMode()
     QCOMPARE(run.prompts, 1);
 
     run.click(2);
-    QCOMPARE(w.SelectedOperation(), 3);
+    QCOMPARE(w.SelectedOperation(), Operation::Empty);
     QTest::keyClick(&w, Qt::Key_Escape);
-    QCOMPARE(w.SelectedOperation(), 0);
+    QCOMPARE(w.SelectedOperation(), Operation::None);
     QCOMPARE(run.prompts, 3);
 }
 
@@ -286,7 +288,7 @@ void TestMainWindow::informationKeepsTheMode()
 
     QCOMPARE(ModalAnswerer::missed(), 0);
     QCOMPARE(caption, QStringLiteral("Informazioni su..."));
-    QCOMPARE(w.SelectedOperation(), 3);
+    QCOMPARE(w.SelectedOperation(), Operation::Empty);
     for (QCheckBox *box : w.chkArchivio)
         QVERIFY(box->isEnabled());
     QCOMPARE(w.lblOrigine->text(), archivePath);
@@ -330,7 +332,7 @@ void TestMainWindow::startRunsTheOperationOfTheMode()
     QVERIFY(run.program.start());
     frmPrincipale &w = run.window();
     run.click(button);
-    const int mode = w.SelectedOperation();
+    const Operation mode = w.SelectedOperation();
     for (const QString &name : chosenFiles)
         m_ui->fileChooser.answers.enqueue(m_folder.filePath(name));
 
@@ -359,7 +361,7 @@ void TestMainWindow::cancelledDialogKeepsTheMode()
 
     QCOMPARE(m_ui->fileChooser.calls.size(), 1);
     QVERIFY(m_ui->messageBox.calls.isEmpty());
-    QCOMPARE(w.SelectedOperation(), 1);
+    QCOMPARE(w.SelectedOperation(), Operation::Backup);
     for (QCheckBox *box : w.chkArchivio)
         QVERIFY(box->isEnabled() && box->isChecked());
     QVERIFY(w.cmdOperazioni[6]->isEnabled());
@@ -399,7 +401,7 @@ void TestMainWindow::realPromptAtStart()
     QCOMPARE(ModalAnswerer::missed(), 0);
 
     run.click(0);  // level 1: asked once, never again
-    QCOMPARE(run.window().SelectedOperation(), 1);
+    QCOMPARE(run.window().SelectedOperation(), Operation::Backup);
     QCOMPARE(run.quits, 0);
 }
 
@@ -415,7 +417,7 @@ void TestMainWindow::wrongPasswordWithClosingSetEndsFromTheGate()
 
     QCOMPARE(run.prompts, 2);
     QCOMPARE(run.quits, 1);
-    QCOMPARE(w.SelectedOperation(), 0);
+    QCOMPARE(w.SelectedOperation(), Operation::None);
 }
 
 void TestMainWindow::wrongPasswordAtStartEndsBeforeTheWindow()
@@ -448,7 +450,7 @@ void TestMainWindow::secondInstanceShowsMessage26AndEnds()
              QStringLiteral("Impossibile eseguire più di una copia dell'applicazione!"));
     QCOMPARE(m_ui->messageBox.calls[0].title, QStringLiteral("Applicazione già in esecuzione!"));
     QCOMPARE(m_ui->messageBox.calls[0].style, 16);
-    QCOMPARE(first.window().SelectedOperation(), 1);
+    QCOMPARE(first.window().SelectedOperation(), Operation::Backup);
 }
 
 QTEST_MAIN(TestMainWindow)

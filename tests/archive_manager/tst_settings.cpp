@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+using namespace Dossaro;
+
 // The store as a user would have written it by hand.
 class SettingsFile
 {

@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QTest>
 
-using namespace mdl_ConversioneArchivi;
+using namespace Kelvo07;
+using namespace Kelvo07::mdl_ConversioneArchivi;
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Kelvo07;
+
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 using namespace mdl_ConversioneArchivi;
@@ -63,8 +65,8 @@ private slots:
         m_window->cmd_Comando[frm_Principale::Avvio]->click();
 
         QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
-        QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(2)));
+        QCOMPARE(m_window->FormState(), WizardState::Converted);
+        QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(WizardState::Converted)));
         QVERIFY(!m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
         QVERIFY(m_window->cmd_Comando[frm_Principale::Annulla]->isEnabled());
         QCOMPARE(m_bed->shopFiles(), QStringList({QStringLiteral("KELVO07.UPD"), QStringLiteral("Mercalia_2.MDB")}));
@@ -84,7 +86,7 @@ private slots:
 
         // Back to the start, and the converted archive is refused: the updater ends.
         m_window->cmd_Comando[frm_Principale::Annulla]->click();
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Idle));
+        QCOMPARE(m_window->FormState(), WizardState::Idle);
         QVERIFY(m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
         QVERIFY(!m_window->cmd_Comando[frm_Principale::Annulla]->isEnabled());
         const QMap<QString, QByteArray> before = shopHashes();
@@ -139,7 +141,7 @@ private slots:
         m_window->cmd_Comando[frm_Principale::Avvio]->click();
 
         QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        QCOMPARE(m_window->FormState(), WizardState::Converted);
         QCOMPARE(m_window->txt_Campo->toPlainText(),
                  QStringLiteral("Conversione dei dati completata, ma alcune righe non sono state copiate nel nuovo "
                                 "archivio perché non potevano esservi salvate (ad esempio un codice mancante, non valido o già presente):\n\n"
@@ -197,11 +199,11 @@ private slots:
         QTest::addColumn<QString>("situation");
         // The start of each message, in order; %1 stands for the shop folder, %2 for the program's.
         QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<WizardState>("state");
         QTest::addColumn<int>("quits");
 
-        const int idle = frm_Principale::Idle;
-        const int working = frm_Principale::Working;
+        const WizardState idle = WizardState::Idle;
+        const WizardState working = WizardState::Working;
         QTest::newRow("dialog cancelled") << "cancel" << QStringList() << idle << 0;
         QTest::newRow("origin missing, then cancelled")
             << "missing origin" << QStringList{QStringLiteral("Errore in Origine: File non trovato!")} << idle << 0;
@@ -231,7 +233,7 @@ private slots:
     {
         QFETCH(QString, situation);
         QFETCH(QStringList, messages);
-        QFETCH(int, state);
+        QFETCH(WizardState, state);
         QFETCH(int, quits);
         const QString password = situation == QLatin1String("password") ? QStringLiteral("ALTRA123") : QString();
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec"), password));
@@ -272,8 +274,8 @@ private slots:
         QCOMPARE(m_window->FormState(), state);
         QCOMPARE(m_quits, quits);
         QCOMPARE(shopHashes(), before);
-        if (state == frm_Principale::Idle) {
-            QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(0)));
+        if (state == WizardState::Idle) {
+            QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(WizardState::Idle)));
             QVERIFY(m_window->cmd_Comando[frm_Principale::Avvio]->isEnabled());
         } else if (quits == 0) {
             QCOMPARE(m_window->txt_Campo->toPlainText(), failedStatus);
@@ -289,7 +291,7 @@ private slots:
         QString notice;
         QString version;
         ModalAnswerer::answerNextModal([&](QWidget *modal) {
-            auto *info = dynamic_cast<frmInfoScreen *>(modal);
+            auto *info = dynamic_cast<Dossaro::frmInfoScreen *>(modal);
             QVERIFY(info);
             title = info->lblTitoloFinestra()->text();
             notice = info->txtCampo->toPlainText();
@@ -302,7 +304,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Informazioni su Mercalia 2"));
         QVERIFY2(notice.startsWith(QStringLiteral("Mercalia 2 è un programma")), qPrintable(notice));
         QVERIFY2(version.startsWith(QStringLiteral("Kelvo07 - Versione: ")), qPrintable(version));
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Idle));
+        QCOMPARE(m_window->FormState(), WizardState::Idle);
     }
 
     // Esc presses "A&nnulla" while it is enabled; "&Esci" ends the program at once.
@@ -312,13 +314,13 @@ private slots:
         QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
         m_bed->ui.fileChooser.answers.enqueue(m_archive);
         m_window->cmd_Comando[frm_Principale::Avvio]->click();
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Working));
+        QCOMPARE(m_window->FormState(), WizardState::Working);
 
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Idle));
-        QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(0)));
+        QCOMPARE(m_window->FormState(), WizardState::Idle);
+        QCOMPARE(m_window->txt_Campo->toPlainText(), shown(GetStatusText(WizardState::Idle)));
 
         m_window->cmd_Comando[frm_Principale::Esci]->click();
         QCOMPARE(m_quits, 1);
@@ -333,7 +335,7 @@ private:
         m_bed->ui.messageBox.answers.enqueue(MessageAnswer::Yes);
         m_window->cmd_Comando[frm_Principale::Avvio]->click();
         QCOMPARE(m_bed->messages(), QStringList{confirmMessage});
-        QCOMPARE(m_window->FormState(), int(frm_Principale::Converted));
+        QCOMPARE(m_window->FormState(), WizardState::Converted);
     }
 
     // Each file of the shop folder with a digest of its bytes.

@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+using namespace Kelvo07;
+
 // The old archive is shared while Kelvo07 converts it: a shop program keeps it open, another
 // conversion runs in the same folder, a link names it. The conversion either refuses, changing
 // nothing, or leaves the converted archive in the archive's own file; no commit a shop program
@@ -58,7 +60,7 @@ bool convert(UpdaterTestBed &bed, const QString &archive)
     window.cmd_Comando[frm_Principale::Avvio]->click();
     bed.ui.fileChooser.answers.clear();
     bed.ui.messageBox.answers.clear();
-    return window.FormState() == frm_Principale::Converted;
+    return window.FormState() == mdl_ConversioneArchivi::WizardState::Converted;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace Kelvo07;
+
 Q_DECLARE_METATYPE(DbFile::Step)
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace Kelvo07;
+
 namespace OldShopArchive {
 
 bool create(const QString &path, const QString &mark, const QString &password)
@@ -17,7 +19,7 @@ bool create(const QString &path, const QString &mark, const QString &password)
     if (!TestShopArchive::create(path, mark, password))
         return false;
     Database database;
-    if (!ArchivePassword::open(database, path, password.isNull() ? ShopArchive::password() : password))
+    if (!ArchivePassword::open(database, path, password.isNull() ? Dossaro::ShopArchive::password() : password))
         return false;
     const QStringList registro = TestShopArchive::archiveRows(mark, QStringLiteral("Registro dei Corrispettivi"));
     const QStringList statements{
@@ -49,14 +51,14 @@ bool create(const QString &path, const QString &mark, const QString &password)
 bool execute(const QString &path, const QString &sql)
 {
     Database database;
-    return ShopArchive::open(database, path) && database.execute(sql);
+    return Dossaro::ShopArchive::open(database, path) && database.execute(sql);
 }
 
 bool replaceWithoutKey(const QString &path, const QString &table, const QList<QVariantList> &rows,
                        const QString &codeType)
 {
     Database database;
-    if (!ShopArchive::open(database, path)
+    if (!Dossaro::ShopArchive::open(database, path)
         || !database.execute(QLatin1String("DROP TABLE ") + Database::quoteName(table))
         || !database.execute(QLatin1String("CREATE TABLE ") + Database::quoteName(table)
                              + QLatin1String(" (\"Codice\" ") + codeType + QLatin1String(", \"Descrizione\" TEXT)")))
@@ -73,7 +75,7 @@ QList<QVariantList> rows(const QString &path, const QString &table)
 {
     Database database;
     QList<QVariantList> found;
-    if (!ShopArchive::open(database, path, Database::ReadOnly)
+    if (!Dossaro::ShopArchive::open(database, path, Database::ReadOnly)
         || !database.query(QLatin1String("SELECT * FROM ") + Database::quoteName(table) + QLatin1String(" ORDER BY rowid"),
                            {}, &found))
         return {};

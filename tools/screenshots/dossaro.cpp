@@ -20,19 +20,19 @@ int main(int argc, char *argv[])
         return 2;
     }
     App::setTitle(QStringLiteral("Dossaro"));
-    Common::setModule(dossaroModule());
+    Common::setModule(Dossaro::dossaroModule());
 
     // The built-in settings (no password asked) and an archive path to show; nothing of a
     // real installation is read.
     QTemporaryDir folder;
-    DossaroSettings settings;
+    Dossaro::DossaroSettings settings;
     settings.ArchivePath = QStringLiteral("/home/negozio/Vestalia/Vestalia.mdb");
-    DossaroProgram::Environment environment;
+    Dossaro::DossaroProgram::Environment environment;
     environment.lockFilePath = folder.filePath(QStringLiteral("Dossaro.lock"));
-    DossaroProgram program(settings, environment);
+    Dossaro::DossaroProgram program(settings, environment);
     if (!program.start())
         return 1;
-    frmPrincipale &window = *program.window();
+    Dossaro::frmPrincipale &window = *program.window();
     window.show();
     window.cmdOperazioni_Click(0); // "&Backup"
 

@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     App::setTitle(QStringLiteral("Kelvo07"));
-    Common::setModule(kelvo07Module());
+    Common::setModule(Kelvo07::kelvo07Module());
 
-    frm_Principale window;
+    Kelvo07::frm_Principale window;
     window.show();
     return saveWindowPicture(window, argv[1]);
 }

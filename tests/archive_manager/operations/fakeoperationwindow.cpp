@@ -2,10 +2,12 @@
 
 #include "archive_manager/archivecatalog.h"
 
-FakeOperationWindow::FakeOperationWindow(int mode, const QString &archivePath)
+using namespace Dossaro;
+
+FakeOperationWindow::FakeOperationWindow(Operation mode, const QString &archivePath)
     : selectedOperation(mode), archivePath(archivePath)
 {
-    for (const ::ArchiveBox &archive : ArchiveCatalog::archives())
+    for (const Dossaro::ArchiveBox &archive : ArchiveCatalog::archives())
         boxes.append({archive.tableName(), true});
 }
 

@@ -8,10 +8,10 @@
 
 // Records what an operation does to the main window; the boxes are the thirty archives,
 // ticked as the test sets them.
-class FakeOperationWindow : public OperationWindow
+class FakeOperationWindow : public Dossaro::OperationWindow
 {
 public:
-    FakeOperationWindow(int mode, const QString &archivePath);
+    FakeOperationWindow(Dossaro::Operation mode, const QString &archivePath);
 
     // Ticks exactly the boxes of these tables.
     void tickOnly(const QStringList &tables);
@@ -29,9 +29,9 @@ public:
     void setDestinationText(const QString &path) override { destination = path; }
     QList<ArchiveBox> archiveBoxes() const override { return boxes; }
     void DisableArchiveBoxes() override { boxesEnabled = false; }
-    void SetFormState(int mode) override { formStates.append(mode); }
-    int SelectedOperation() const override { return selectedOperation; }
-    void setSelectedOperation(int operation) override { selectedOperation = operation; }
+    void SetFormState(Dossaro::Operation mode) override { formStates.append(mode); }
+    Dossaro::Operation SelectedOperation() const override { return selectedOperation; }
+    void setSelectedOperation(Dossaro::Operation operation) override { selectedOperation = operation; }
     bool CheckAccessPassword() override
     {
         ++gateCalls;
@@ -51,8 +51,8 @@ public:
     std::function<void(const QString &)> onStatus;
     QString origin;
     QString destination;
-    QList<int> formStates;
-    int selectedOperation;
+    QList<Dossaro::Operation> formStates;
+    Dossaro::Operation selectedOperation;
     bool boxesEnabled = true;
     bool gateGrants = true;
     int gateCalls = 0;

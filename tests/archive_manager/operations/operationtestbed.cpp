@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace Dossaro;
+
 OperationTestBed::OperationTestBed()
 {
     App::setPath(m_folder.path());

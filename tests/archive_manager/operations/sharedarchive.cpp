@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+using namespace Dossaro;
+
 Seam::Seam(const OperationTestBed &bed, std::function<void(int)> action) : m_bed(bed), m_action(std::move(action))
 {
     DbFile::setStepHook([this](DbFile::Step) {

@@ -13,6 +13,8 @@
 
 #include <sys/mount.h>
 
+using namespace Dossaro;
+
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 namespace {
@@ -69,7 +71,7 @@ private slots:
         m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
         QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
         m_archiveHash = TestShopArchive::fileHash(m_archive);
-        m_window.reset(new FakeOperationWindow(1, m_archive));
+        m_window.reset(new FakeOperationWindow(Operation::Backup, m_archive));
     }
 
     void cleanup()
@@ -104,9 +106,9 @@ private slots:
         QCOMPARE(m_window->gateCalls, 1);
         QCOMPARE(m_window->origin, m_archive);
         QCOMPARE(m_window->destination, m_backup);
-        QCOMPARE(m_window->selectedOperation, 0);
+        QCOMPARE(m_window->selectedOperation, Operation::None);
         QVERIFY(!m_window->boxesEnabled);
-        QCOMPARE(m_window->formStates, QList<int>({0}));
+        QCOMPARE(m_window->formStates, QList<Operation>({Operation::None}));
         QCOMPARE(m_window->pointerChanges, QList<bool>({true, false}));
         QCOMPARE(m_window->statusTexts.first(), QStringLiteral("Selezione del file di destinazione in corso..."));
         QCOMPARE(m_window->statusTexts.mid(m_window->statusTexts.size() - 2),
@@ -213,7 +215,7 @@ private slots:
         QCOMPARE(m_bed->ui.fileChooser.calls.at(2).fileName, m_archive);
         QCOMPARE(m_bed->messages(), QStringList({message}));
         QCOMPARE(m_window->gateCalls, 0);
-        QCOMPARE(m_window->selectedOperation, 1);
+        QCOMPARE(m_window->selectedOperation, Operation::Backup);
         QCOMPARE(TestShopArchive::fileHash(existing), existingHash);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup991231.MDB"), QStringLiteral("Vestalia_2.mdb")}));
     }
@@ -243,7 +245,7 @@ private slots:
 
         QCOMPARE(m_bed->messages(), messages);
         QCOMPARE(m_window->gateCalls, gateCalls);
-        QCOMPARE(m_window->selectedOperation, 1);
+        QCOMPARE(m_window->selectedOperation, Operation::Backup);
         QVERIFY(m_window->formStates.isEmpty());
         if (chosenFiles < 2)
             QVERIFY(!m_window->busy);
@@ -290,7 +292,7 @@ private slots:
         if (errorNumber == 3031)
             QVERIFY2(m_bed->messages().at(1).contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_archive) + QLatin1Char('\'')),
                      qPrintable(m_bed->messages().at(1)));
-        QCOMPARE(m_window->selectedOperation, 1);
+        QCOMPARE(m_window->selectedOperation, Operation::Backup);
         QVERIFY(!m_window->busy);
         QCOMPARE(m_bed->files(), expectedFiles);
     }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Dossaro;
+
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 namespace {
@@ -33,7 +35,7 @@ private slots:
         QVERIFY(m_bed->isValid());
         m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
         QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_window.reset(new FakeOperationWindow(3, m_archive));
+        m_window.reset(new FakeOperationWindow(Operation::Empty, m_archive));
     }
 
     void cleanup()
@@ -64,8 +66,8 @@ private slots:
                  QStringList({QStringLiteral("Controllo esistenza archivio in corso..."),
                               QStringLiteral("Svuotamento della tabella Archivio Preventivi in corso..."),
                               QStringLiteral("Operazione terminata con successo!")}));
-        QCOMPARE(m_window->selectedOperation, 0);
-        QCOMPARE(m_window->formStates, QList<int>({0}));
+        QCOMPARE(m_window->selectedOperation, Operation::None);
+        QCOMPARE(m_window->formStates, QList<Operation>({Operation::None}));
         QVERIFY(!m_window->pointerChanges.contains(true));  // only the backup shows the hourglass
 
         QVERIFY(TestShopArchive::tables(m_archive).contains(quotes));
@@ -136,7 +138,7 @@ private slots:
         other.close();
 
         QVERIFY2(m_bed->messages().last().startsWith(message), qPrintable(m_bed->messages().last()));
-        QCOMPARE(m_window->selectedOperation, 3);
+        QCOMPARE(m_window->selectedOperation, Operation::Empty);
         QVERIFY(m_window->formStates.isEmpty());
         if (fault == QLatin1String("password"))
             return;  // the archive does not open with the archive's password

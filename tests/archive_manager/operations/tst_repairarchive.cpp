@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+using namespace Dossaro;
+
 Q_DECLARE_METATYPE(TestShopArchive::CrashLeftover)
 Q_DECLARE_METATYPE(DbFile::Step)
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
@@ -43,7 +45,7 @@ private slots:
         QVERIFY(m_bed->isValid());
         m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
         QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_window.reset(new FakeOperationWindow(4, m_archive));
+        m_window.reset(new FakeOperationWindow(Operation::Repair, m_archive));
     }
 
     void cleanup()
@@ -96,8 +98,8 @@ private slots:
                               QStringLiteral("Operazione terminata con successo!")}));
         QCOMPARE(m_window->origin, archive);
         QCOMPARE(m_window->destination, archive);
-        QCOMPARE(m_window->selectedOperation, 0);
-        QCOMPARE(m_window->formStates, QList<int>({0}));
+        QCOMPARE(m_window->selectedOperation, Operation::None);
+        QCOMPARE(m_window->formStates, QList<Operation>({Operation::None}));
         QVERIFY(!m_window->pointerChanges.contains(true));  // only the backup shows the hourglass
         QVERIFY(!m_window->boxesEnabled);
 
@@ -154,7 +156,7 @@ private slots:
         other.close();
 
         QVERIFY2(m_bed->messages().last().startsWith(message), qPrintable(m_bed->messages().last()));
-        QCOMPARE(m_window->selectedOperation, 4);
+        QCOMPARE(m_window->selectedOperation, Operation::Repair);
         QVERIFY(m_window->formStates.isEmpty());
         QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
@@ -319,7 +321,7 @@ private slots:
             RepairArchive(*m_window);
             QVERIFY(reached);
             QVERIFY(m_bed->messages().last().startsWith(QStringLiteral("Errore non previsto n. 57")));
-            QCOMPARE(m_window->selectedOperation, 4);
+            QCOMPARE(m_window->selectedOperation, Operation::Repair);
         }
         DbFile::setStepHook({});
         checkFolder();
@@ -393,7 +395,7 @@ private slots:
                      qPrintable(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" | "))));
             QCOMPARE(m_bed->ui.messageBox.calls.value(1).style, int(MessageStyle::Exclamation));
         }
-        QCOMPARE(m_window->selectedOperation, 0);
+        QCOMPARE(m_window->selectedOperation, Operation::None);
         QVERIFY(TestShopArchive::isIntact(m_archive));
         for (auto table = rows.cbegin(); table != rows.cend(); ++table) {
             if (table.key() != lines)
@@ -454,7 +456,7 @@ private slots:
         m_bed->choose({m_archive});
         m_bed->answerYes();
         RepairArchive(*m_window);
-        QCOMPARE(m_window->selectedOperation, 0);
+        QCOMPARE(m_window->selectedOperation, Operation::None);
         QVERIFY(TestShopArchive::isIntact(m_archive));
         QCOMPARE(TestShopArchive::fileHash(keptName), before);
         QStringList files = {QStringLiteral("Vestalia_2.danneggiato.mdb"), QStringLiteral("Vestalia_2.mdb")};
@@ -481,7 +483,7 @@ private slots:
 
         QCOMPARE(m_bed->messages().last(),
                  QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !"));
-        QCOMPARE(m_window->selectedOperation, 4);
+        QCOMPARE(m_window->selectedOperation, Operation::Repair);
         QVERIFY(TestShopArchive::descriptions(m_archive, articles).contains(TestShopArchive::committedRow()));
     }
 
@@ -492,7 +494,7 @@ private slots:
         QCOMPARE(m_bed->messages(), QStringList({QStringLiteral("Errore DataBase: File non trovato nella posizione specificata!")}));
         QCOMPARE(m_bed->ui.fileChooser.calls.size(), 2);
         QCOMPARE(m_window->gateCalls, 0);
-        QCOMPARE(m_window->selectedOperation, 4);
+        QCOMPARE(m_window->selectedOperation, Operation::Repair);
     }
 
     // The dialog starts in the program folder. A configured archive whose folder is missing
@@ -511,7 +513,7 @@ private slots:
     {
         QFETCH(QString, configured);
         QFETCH(QString, proposed);
-        m_window.reset(new FakeOperationWindow(4, configured.arg(m_bed->folder())));
+        m_window.reset(new FakeOperationWindow(Operation::Repair, configured.arg(m_bed->folder())));
         m_bed->choose({m_archive});
         m_bed->answerYes();
         RepairArchive(*m_window);

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+using namespace Dossaro;
+
 Q_DECLARE_METATYPE(TestShopArchive::Leftover)
 
 namespace {
@@ -43,7 +45,7 @@ private slots:
         m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
         QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
         QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_window.reset(new FakeOperationWindow(2, m_archive));
+        m_window.reset(new FakeOperationWindow(Operation::Restore, m_archive));
     }
 
     void cleanup()
@@ -71,8 +73,8 @@ private slots:
         QCOMPARE(m_bed->messages(), QStringList({confirmMessage, doneMessage}));
         QCOMPARE(m_window->statusTexts.last(), QStringLiteral("Operazione terminata con successo!"));
         QVERIFY(m_window->statusTexts.contains(QStringLiteral("Controllo esistenza della tabella [Archivio Fatture]")));
-        QCOMPARE(m_window->selectedOperation, 0);
-        QCOMPARE(m_window->formStates, QList<int>({0}));
+        QCOMPARE(m_window->selectedOperation, Operation::None);
+        QCOMPARE(m_window->formStates, QList<Operation>({Operation::None}));
         QVERIFY(!m_window->pointerChanges.contains(true));  // only the backup shows the hourglass
         QVERIFY(!m_window->boxesEnabled);
 
@@ -174,7 +176,7 @@ private slots:
         QCOMPARE(m_bed->ui.messageBox.calls.first().style, 16);
         QCOMPARE(m_bed->ui.fileChooser.calls.size(), 2);
         QCOMPARE(m_window->gateCalls, 0);
-        QCOMPARE(m_window->selectedOperation, 2);
+        QCOMPARE(m_window->selectedOperation, Operation::Restore);
     }
 
     void missingFileStartsAgain_data()
@@ -245,7 +247,7 @@ private slots:
         QCOMPARE(m_bed->messages().size(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
             QVERIFY2(m_bed->messages().last().startsWith(message), qPrintable(m_bed->messages().last()));
-        QCOMPARE(m_window->selectedOperation, 2);
+        QCOMPARE(m_window->selectedOperation, Operation::Restore);
         QVERIFY(m_window->formStates.isEmpty());
         for (const QString &table : {articles, invoices, customers})
             QCOMPARE(TestShopArchive::descriptions(m_archive, table), TestShopArchive::archiveRows("arc", table));

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace Dossaro;
+
 // The archive is shared: a shop program keeps it open while the operations run, another run
 // works in the same folder, a link names it. Every operation either refuses, changing
 // nothing, or ends with its own archive whole; no commit that a shop program was told had
@@ -25,11 +27,11 @@ const QString clients = QStringLiteral("Archivio Clienti");
 const QString success = QStringLiteral("Operazione eseguita con successo!");
 const QString emptyWord = QStringLiteral("XHAKHEIHKYRUV");
 
-enum class Operation { Backup, Restore, Empty, Repair };
-
 const char *nameOf(Operation operation)
 {
     switch (operation) {
+    case Operation::None:
+        break;
     case Operation::Backup:
         return "backup";
     case Operation::Restore:
@@ -47,12 +49,14 @@ const char *nameOf(Operation operation)
 bool runOperation(OperationTestBed &bed, Operation operation, const QString &archive, const QString &other,
                   Seam *seam = nullptr)
 {
-    FakeOperationWindow window(int(operation) + 1, archive);
+    FakeOperationWindow window(operation, archive);
     window.tickOnly({clients});
     if (seam)
         window.onStatus = [seam](const QString &) { seam->reach(); };
     const qsizetype shown = bed.ui.messageBox.calls.size();
     switch (operation) {
+    case Operation::None:
+        break;
     case Operation::Backup:
         bed.choose({archive, other});
         bed.answerYes();
