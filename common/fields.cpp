@@ -67,9 +67,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn)
-            Common::HighlightField(static_cast<QWidget *>(watched), 0);
+            Common::HighlightField(static_cast<QWidget *>(watched), Common::FieldFocus::Got);
         else if (event->type() == QEvent::FocusOut)
-            Common::HighlightField(static_cast<QWidget *>(watched), 1);
+            Common::HighlightField(static_cast<QWidget *>(watched), Common::FieldFocus::Lost);
         return false;
     }
 };
@@ -100,13 +100,13 @@ int FindListIndex(const QListWidget *list, const QVariant &value)
     return FindListIndex(items, value);
 }
 
-void HighlightField(QWidget *control, int mode)
+void HighlightField(QWidget *control, FieldFocus mode)
 {
-    if (!control || (mode != 0 && mode != 1))
+    if (!control)
         return;
     // The system's info background while focused, its window background after.
-    const QColor background = RuntimeColor::toQColor(mode == 0 ? RuntimeColor::InfoBackground
-                                                               : RuntimeColor::WindowBackground);
+    const QColor background = RuntimeColor::toQColor(mode == FieldFocus::Got ? RuntimeColor::InfoBackground
+                                                                             : RuntimeColor::WindowBackground);
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, background);
     auto *combo = qobject_cast<QComboBox *>(control);
@@ -114,7 +114,7 @@ void HighlightField(QWidget *control, int mode)
     if (combo && !combo->isEditable())
         palette.setColor(QPalette::Button, background);
     control->setPalette(palette);
-    if (mode == 0)
+    if (mode == FieldFocus::Got)
         selectAllText(control);
 }
 

@@ -35,13 +35,15 @@ int FindListIndex(const QStringList &items, const QVariant &value);
 int FindListIndex(const QComboBox *list, const QVariant &value);
 int FindListIndex(const QListWidget *list, const QVariant &value);
 
-// Mode 0 (the field got the focus): the tooltip background, and the whole text selected unless
-// the field is a drop-down list. Mode 1 (it lost the focus): the window background. Any other
-// mode does nothing.
-void HighlightField(QWidget *control, int mode);
+// What happened to the field's focus.
+enum class FieldFocus { Got, Lost };
 
-// Calls HighlightField with 0 and 1 as `root` and each input field inside it get and lose the
-// focus: line and text edits, combo and spin boxes.
+// Got: the tooltip background, and the whole text selected unless the field is a drop-down
+// list. Lost: the window background.
+void HighlightField(QWidget *control, FieldFocus mode);
+
+// Calls HighlightField as `root` and each input field inside it get and lose the focus: line
+// and text edits, combo and spin boxes.
 void installFieldHighlight(QWidget *root);
 
 } // namespace Common

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 using Common::FindListIndex;
+using Common::FieldFocus;
 using Common::HighlightField;
 
 namespace {
@@ -37,7 +38,7 @@ private slots:
     void textBoxGetsBackgroundAndWholeSelection();
     void dropDownListGetsBackgroundOnly();
     void editableComboSelectsItsText();
-    void otherModesDoNothing();
+    void noControlDoesNothing();
     void focusDrivesTheHighlight();
 };
 
@@ -88,23 +89,23 @@ void TestFields::textBoxGetsBackgroundAndWholeSelection()
 {
     QLineEdit edit(QStringLiteral("abc"));
     edit.setCursorPosition(1);
-    HighlightField(&edit, 0);
+    HighlightField(&edit, FieldFocus::Got);
     QCOMPARE(edit.palette().color(QPalette::Base), tooltipBackground());
     QCOMPARE(edit.selectionStart(), 0);
     QCOMPARE(edit.selectedText(), QStringLiteral("abc"));
 
-    HighlightField(&edit, 1);
+    HighlightField(&edit, FieldFocus::Lost);
     QCOMPARE(edit.palette().color(QPalette::Base), windowBackground());
     QCOMPARE(edit.text(), QStringLiteral("abc"));
 
     QPlainTextEdit notes(QStringLiteral("due\nrighe"));
-    HighlightField(&notes, 0);
+    HighlightField(&notes, FieldFocus::Got);
     QCOMPARE(notes.palette().color(QPalette::Base), tooltipBackground());
     QCOMPARE(notes.textCursor().selectedText(), QStringLiteral("due\u2029righe"));
 
     QSpinBox size;
     size.setValue(12);
-    HighlightField(&size, 0);
+    HighlightField(&size, FieldFocus::Got);
     QCOMPARE(size.palette().color(QPalette::Base), tooltipBackground());
     QCOMPARE(size.findChild<QLineEdit *>()->selectedText(), QStringLiteral("12"));
 }
@@ -114,13 +115,13 @@ void TestFields::dropDownListGetsBackgroundOnly()
     QComboBox list;
     list.addItems({QStringLiteral("Sinistra"), QStringLiteral("Centro"), QStringLiteral("Destra")});
     list.setCurrentIndex(1);
-    HighlightField(&list, 0);
+    HighlightField(&list, FieldFocus::Got);
     QCOMPARE(list.palette().color(QPalette::Base), tooltipBackground());
     QCOMPARE(list.palette().color(QPalette::Button), tooltipBackground());
     QCOMPARE(list.currentIndex(), 1);
     QCOMPARE(list.currentText(), QStringLiteral("Centro"));
 
-    HighlightField(&list, 1);
+    HighlightField(&list, FieldFocus::Lost);
     QCOMPARE(list.palette().color(QPalette::Base), windowBackground());
     QCOMPARE(list.palette().color(QPalette::Button), windowBackground());
 }
@@ -132,21 +133,16 @@ void TestFields::editableComboSelectsItsText()
     font.addItems({QStringLiteral("Arial"), QStringLiteral("Courier New")});
     font.setCurrentIndex(1);
     font.lineEdit()->deselect();
-    HighlightField(&font, 0);
+    HighlightField(&font, FieldFocus::Got);
     QCOMPARE(font.palette().color(QPalette::Base), tooltipBackground());
     QCOMPARE(font.lineEdit()->selectedText(), QStringLiteral("Courier New"));
     QCOMPARE(font.currentText(), QStringLiteral("Courier New"));
 }
 
-void TestFields::otherModesDoNothing()
+void TestFields::noControlDoesNothing()
 {
-    QLineEdit edit(QStringLiteral("abc"));
-    const QColor before = edit.palette().color(QPalette::Base);
-    HighlightField(&edit, 2);
-    HighlightField(&edit, -1);
-    HighlightField(nullptr, 0);
-    QCOMPARE(edit.palette().color(QPalette::Base), before);
-    QVERIFY(!edit.hasSelectedText());
+    HighlightField(nullptr, FieldFocus::Got);
+    HighlightField(nullptr, FieldFocus::Lost);
 }
 
 void TestFields::focusDrivesTheHighlight()
