@@ -29,16 +29,6 @@ bool moveWalIntoFile(Database &archive, DbError *error)
     return true;
 }
 
-// SQLite's count of the changes that other connections committed to the archive.
-bool changesByOthers(Database &archive, qint64 *version, DbError *error)
-{
-    QList<QVariantList> result;
-    if (!archive.query(QStringLiteral("PRAGMA main.data_version"), {}, &result, error))
-        return false;
-    *version = result.value(0).value(0).toLongLong();
-    return true;
-}
-
 // Gives the finished copy the first kept name that is free; an older one is never replaced.
 bool keepUnderFreeName(DbFile::HeldFile &copy, const QString &archive, QString *kept, DbError *error)
 {
@@ -77,8 +67,8 @@ bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error)
     const QString archive = lock.path();
     const QString folder = QFileInfo(archive).absolutePath();
     DbFile::HeldFile copy;
-    qint64 readVersion = 0;
-    if (!moveWalIntoFile(lock.archive(), error) || !changesByOthers(lock.archive(), &readVersion, error)
+    DatabaseSalvage::CommitMark read;
+    if (!moveWalIntoFile(lock.archive(), error) || !DatabaseSalvage::markCommits(lock.archive(), &read, error)
         || !copy.create(ShopArchive::workFileName(folder), archive, error))
         return false;
     OperationSteps::WorkFile copyFile(copy.path());
@@ -100,16 +90,12 @@ bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error)
         || !ShopArchive::open(check, rebuilt.path(), Database::ReadOnly, error))
         return false;
     check.close();
-    // A shop program's sale committed since the archive was read would be lost under the
-    // rebuilt archive: the repair stops instead, as when the shop program holds the archive.
-    qint64 writeVersion = 0;
-    if (!changesByOthers(lock.archive(), &writeVersion, error))
-        return false;
-    if (writeVersion != readVersion)
-        return dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(archive));
     // The damaged archive's own tables cannot be dropped: their pages do not read. The rebuilt
-    // file takes the place of every page instead.
-    return DatabaseSalvage::writeOver(rebuilt.path(), archive, ArchiveLock::busyTimeout, error)
+    // file takes the place of every page instead, unless a shop program has committed a sale
+    // since the archive was read, which the rebuilt archive would write over: the repair stops
+    // then, as when the shop program holds the archive.
+    return DbFile::passStep(DbFile::Step::RebuiltChecked, archive, error)
+        && DatabaseSalvage::writeOver(rebuilt.path(), lock.archive(), read, ArchiveLock::busyTimeout, error)
         && DbFile::passStep(DbFile::Step::ContentWritten, archive, error);
 }
 

@@ -4,9 +4,11 @@
 #include "platform/db/dbfile.h"
 #include "platform/db/sqlitesupport_p.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <QtEndian>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -436,6 +438,44 @@ void copySequence(const Connection &fresh)
         rollbackIfOpen(fresh);
 }
 
+// The database header of db's main file, read through SQLite's own handle of it: no descriptor
+// of the file is opened and closed by hand, which would drop the locks this process holds on it.
+bool readHeader(sqlite3 *db, QByteArray *header, DbError *error)
+{
+    sqlite3_file *file = nullptr;
+    header->resize(100);
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods
+        || file->pMethods->xRead(file, header->data(), int(header->size()), 0) != SQLITE_OK)
+        return dbFail(error, DbErrorNumber::DeviceIOError, QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    return true;
+}
+
+quint32 changeCounter(const QByteArray &header)
+{
+    return qFromBigEndian<quint32>(header.constData() + 24);
+}
+
+// Whether another connection committed to database since mark. to holds the file's write
+// lock: under a rollback journal an exclusive lock, which no other connection reads past, so
+// the header's change counter is read through to's own handle; in WAL mode, where the lock
+// leaves readers alone, database's own count of the others' commits.
+bool committedSince(sqlite3 *to, Database &database, const DatabaseSalvage::CommitMark &mark, bool *committed, DbError *error)
+{
+    QByteArray header;
+    if (!readHeader(to, &header, error))
+        return false;
+    constexpr char walFormat = 2;
+    if (header.at(18) != walFormat) {
+        *committed = changeCounter(header) != mark.changeCounter;
+        return true;
+    }
+    QList<QVariantList> version;
+    if (!database.query(QStringLiteral("PRAGMA main.data_version"), {}, &version, error))
+        return false;
+    *committed = version.value(0).value(0).toLongLong() != mark.dataVersion;
+    return true;
+}
+
 } // namespace
 
 namespace DatabaseSalvage {
@@ -527,19 +567,50 @@ bool copyFile(const QString &source, const QString &target, DbError *error)
     return copied || dbFail(error, DbFile::errorFor(writeError, target, false));
 }
 
-bool writeOver(const QString &source, const QString &target, int busyTimeout, DbError *error)
+bool markCommits(Database &database, CommitMark *mark, DbError *error)
+{
+    QList<QVariantList> version;
+    Connection reader;
+    QByteArray header;
+    if (!database.query(QStringLiteral("PRAGMA main.data_version"), {}, &version, error)
+        || !reader.open(database.path(), SQLITE_OPEN_READONLY, error)
+        // The read transaction keeps every writer off the header while it is read.
+        || !reader.execute(QStringLiteral("BEGIN"), error) || !reader.execute(QStringLiteral("PRAGMA schema_version"), error)
+        || !readHeader(reader.handle(), &header, error))
+        return false;
+    mark->dataVersion = version.value(0).value(0).toLongLong();
+    mark->changeCounter = changeCounter(header);
+    return true;
+}
+
+bool writeOver(const QString &source, Database &database, const CommitMark &mark, int busyTimeout, DbError *error)
 {
     Connection from;
     Connection to;
-    if (!from.open(source, SQLITE_OPEN_READONLY, error) || !to.open(target, SQLITE_OPEN_READWRITE, error))
+    if (!from.open(source, SQLITE_OPEN_READONLY, error) || !to.open(database.path(), SQLITE_OPEN_READWRITE, error))
         return false;
     sqlite3_busy_timeout(to.handle(), busyTimeout);
     sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
         return dbFail(error, SqliteSupport::errorFor(to.handle(), sqlite3_errcode(to.handle())));
-    const int stepped = sqlite3_backup_step(backup, -1);
-    // The finish sets the target connection's error, which names the failure.
+    // A step of no page takes the write lock and copies nothing: a commit that another program
+    // made before it is looked for under the lock, where no other can follow.
+    int stepped = sqlite3_backup_step(backup, 0);
+    bool committed = false;
+    if (stepped == SQLITE_OK) {
+        if (!DbFile::passStep(DbFile::Step::WriteLocked, database.path(), error)
+            || !committedSince(to.handle(), database, mark, &committed, error)) {
+            sqlite3_backup_finish(backup);
+            return false;
+        }
+        if (!committed)
+            stepped = sqlite3_backup_step(backup, -1);
+    }
+    // The finish sets the target connection's error, which names the failure; short of its
+    // last step it rolls the target's transaction back.
     const int finished = sqlite3_backup_finish(backup);
+    if (committed)
+        return dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(database.path()));
     if (stepped != SQLITE_DONE || finished != SQLITE_OK)
         return dbFail(error, SqliteSupport::errorFor(to.handle(), stepped != SQLITE_DONE ? stepped : finished));
     return true;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class Database;
+
 // What a salvage brought back of one table.
 struct SalvagedTable
 {
@@ -38,10 +40,26 @@ bool salvage(const QString &source, const QString &target, QList<SalvagedTable> 
 // on it.
 bool copyFile(const QString &source, const QString &target, DbError *error = nullptr);
 
-// Writes the database file source over every page of the database at target, through
-// SQLite's backup in one transaction under target's locks, so that every connection and every
-// name of target sees it; target's tables are not read, and may be damaged. A page size or a
-// WAL mode of target stays. busyTimeout: how long a write of another program is waited for.
-bool writeOver(const QString &source, const QString &target, int busyTimeout, DbError *error = nullptr);
+// What shows whether another connection has committed to a database since it was taken: the
+// count that one connection's PRAGMA data_version keeps of the others' commits (WAL mode), and
+// the file change counter of the database header, which every commit under a rollback journal
+// changes.
+struct CommitMark
+{
+    qint64 dataVersion = 0;
+    quint32 changeCounter = 0;
+};
+
+// The mark of database now, watched through its own connection.
+bool markCommits(Database &database, CommitMark *mark, DbError *error = nullptr);
+
+// Writes the database file source over every page of database (a connection without a
+// transaction open), through SQLite's backup in one transaction under its locks, so that every
+// connection and every name of the file sees it; its tables are not read, and may be damaged.
+// A page size or a WAL mode of the file stays. Once the write lock is held, before any page is
+// written, a commit of another connection since mark stops it (3356), the file as it was.
+// busyTimeout: how long a write of another program is waited for.
+bool writeOver(const QString &source, Database &database, const CommitMark &mark, int busyTimeout,
+               DbError *error = nullptr);
 
 } // namespace DatabaseSalvage

@@ -95,6 +95,8 @@ enum class Step {
     Compacted,       // the archive compacted in place
     OriginalKept,    // a damaged archive's copy kept under its own name
     Salvaged,        // the rows that could be read written into a fresh work file
+    RebuiltChecked,  // the rebuilt archive checked, the archive's write lock not yet asked for
+    WriteLocked,     // the archive's write lock taken for the rebuilt archive, no page written
 };
 // Called after each step; returning false fails the operation there as an I/O error would.
 using StepHook = std::function<bool(Step)>;

@@ -428,6 +428,7 @@ private slots:
             {DbFile::Step::ArchiveHeld, "archive held"}, {DbFile::Step::WorkFileSynced, "copy synced"},
             {DbFile::Step::NewInPlace, "copy under its name"}, {DbFile::Step::FolderSynced, "folder synced"},
             {DbFile::Step::OriginalKept, "original kept"}, {DbFile::Step::Salvaged, "rows salvaged"},
+            {DbFile::Step::RebuiltChecked, "rebuilt archive checked"}, {DbFile::Step::WriteLocked, "archive locked"},
             {DbFile::Step::ContentWritten, "rebuilt archive written"}};
         for (const auto &[step, name] : steps)
             QTest::addRow("stops after %s", name) << step;
@@ -485,6 +486,61 @@ private slots:
                  QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !"));
         QCOMPARE(m_window->selectedOperation, Operation::Repair);
         QVERIFY(TestShopArchive::descriptions(m_archive, articles).contains(TestShopArchive::committedRow()));
+    }
+
+    // A shop program that commits a sale just before the repair asks for the archive's write
+    // lock, or once the repair holds it: the sale is never written over. Before the lock the
+    // repair refuses, the sale kept in the damaged archive; under the lock the sale cannot
+    // commit, and the rebuilt archive goes in.
+    void saleAtTheWriteLock_data()
+    {
+        QTest::addColumn<DbFile::Step>("step");
+        QTest::addColumn<bool>("wal");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("before the lock, rollback journal") << DbFile::Step::RebuiltChecked << false << true;
+        QTest::newRow("before the lock, WAL") << DbFile::Step::RebuiltChecked << true << true;
+        QTest::newRow("under the lock, rollback journal") << DbFile::Step::WriteLocked << false << false;
+        QTest::newRow("under the lock, WAL") << DbFile::Step::WriteLocked << true << false;
+    }
+    void saleAtTheWriteLock()
+    {
+        QFETCH(DbFile::Step, step);
+        QFETCH(bool, wal);
+        QFETCH(bool, refused);
+        if (wal) {
+            Database archive;
+            QVERIFY(ShopArchive::open(archive, m_archive));
+            QVERIFY(archive.execute(QStringLiteral("PRAGMA journal_mode = WAL")));
+        }
+        damageLines(m_archive, lines);
+        bool reached = false;
+        bool committed = false;
+        DbFile::setStepHook([&](DbFile::Step done) {
+            if (done == step) {
+                reached = true;
+                Database shopProgram;
+                committed = ShopArchive::open(shopProgram, m_archive)
+                    && shopProgram.execute(TestShopArchive::committedRowSql());
+            }
+            return true;
+        });
+        m_bed->choose({m_archive});
+        m_bed->answerYes();
+        RepairArchive(*m_window);
+        DbFile::setStepHook({});
+
+        QVERIFY(reached);
+        QCOMPARE(committed, refused);
+        QCOMPARE(TestShopArchive::descriptions(m_archive, articles).contains(TestShopArchive::committedRow()), committed);
+        QCOMPARE(TestShopArchive::isIntact(m_archive), !refused);
+        QCOMPARE(TestShopArchive::hasWalHeader(m_archive), wal);
+        if (refused) {
+            QCOMPARE(m_bed->messages().last(),
+                     QStringLiteral("Procedura Interrotta!: E' necessario chiudere prima Vestalia 2 !"));
+            QCOMPARE(m_window->selectedOperation, Operation::Repair);
+        } else {
+            QCOMPARE(m_window->selectedOperation, Operation::None);
+        }
     }
 
     void missingFileAsksAgain()
