@@ -261,13 +261,7 @@ void frmPrincipale::showInformation()
 
 void frmPrincipale::ExecuteOperation()
 {
-    switch (m_selectedOperation) {
-    case Operation::None: break;
-    case Operation::Backup: BackupArchives(*this); break;
-    case Operation::Restore: RestoreArchives(*this); break;
-    case Operation::Empty: EmptyArchives(*this); break;
-    case Operation::Repair: RepairArchive(*this); break;
-    }
+    RunSelectedOperation(*this);
 }
 
 void frmPrincipale::setStatusText(const QString &text)

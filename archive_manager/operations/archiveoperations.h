@@ -18,4 +18,7 @@ void EmptyArchives(OperationWindow &window);
 // Operation::Repair: the archive checked and compacted in place.
 void RepairArchive(OperationWindow &window);
 
+// The operation of the window's mode, SelectedOperation; nothing in Operation::None.
+void RunSelectedOperation(OperationWindow &window);
+
 } // namespace Dossaro

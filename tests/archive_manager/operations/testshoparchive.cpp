@@ -131,6 +131,13 @@ bool leave(Leftover leftover, const QString &archive, const QString &workFile)
     return false;
 }
 
+bool switchToWal(const QString &path)
+{
+    Database database;
+    return ShopArchive::open(database, path)
+        && database.query(QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr);
+}
+
 bool isIntact(const QString &path)
 {
     Database database;

@@ -57,6 +57,9 @@ bool isIntact(const QString &path);
 // integrity check, reading the row fails, and a copy of the row's bytes keeps the damage.
 bool damage(const QString &path, const QString &table = QString());
 
+// Puts the archive into WAL mode and closes it cleanly: no WAL file stays beside it.
+bool switchToWal(const QString &path);
+
 // Whether the file's header says WAL mode.
 bool hasWalHeader(const QString &path);
 

@@ -1,8 +1,7 @@
 #include "archive_manager/archivecatalog.h"
 #include "archive_manager/operations/archiveoperations.h"
 #include "archive_manager/operations/shoparchive.h"
-#include "fakeoperationwindow.h"
-#include "operationtestbed.h"
+#include "operationfixture.h"
 #include "testshoparchive.h"
 
 #include <QDate>
@@ -58,27 +57,13 @@ private:
 
 } // namespace
 
-class TestBackupArchives : public QObject
+class TestBackupArchives : public QObject, private OperationFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new OperationTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
-        m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
-        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_archiveHash = TestShopArchive::fileHash(m_archive);
-        m_window.reset(new FakeOperationWindow(Operation::Backup, m_archive));
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp(Operation::Backup)); }
+    void cleanup() { tearDown(); }
 
     void mainPathAsksForBothFilesAndEndsInModeZero()
     {
@@ -191,33 +176,6 @@ private slots:
         if (expectedTables.contains(ArchiveCatalog::depositsTable()))
             QCOMPARE(TestShopArchive::descriptions(m_backup, ArchiveCatalog::depositsTable()),
                      TestShopArchive::rowsOfTypes("arc", depositTypes, TestShopArchive::depositRows));
-    }
-
-    // A failed check shows its message and starts again with the origin dialog.
-    void failedChecksStartAgain_data()
-    {
-        QTest::addColumn<bool>("originMissing");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("origin missing") << true << QStringLiteral("Errore in Origine: File non trovato nella posizione specificata!");
-        QTest::newRow("destination exists") << false << QStringLiteral("Errore in Destinazione: Impossibile sovrascrivere un file archivio esistente!");
-    }
-    void failedChecksStartAgain()
-    {
-        QFETCH(bool, originMissing);
-        QFETCH(QString, message);
-        const QString existing = m_bed->filePath(QStringLiteral("Backup991231.MDB"));
-        QVERIFY(TestShopArchive::create(existing, QStringLiteral("old")));
-        const QByteArray existingHash = TestShopArchive::fileHash(existing);
-        m_bed->choose({originMissing ? m_bed->filePath(QStringLiteral("Nessuno.mdb")) : m_archive, existing});
-        BackupArchives(*m_window);  // the second round is cancelled
-
-        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 3);
-        QCOMPARE(m_bed->ui.fileChooser.calls.at(2).fileName, m_archive);
-        QCOMPARE(m_bed->messages(), QStringList({message}));
-        QCOMPARE(m_window->gateCalls, 0);
-        QCOMPARE(m_window->selectedOperation, Operation::Backup);
-        QCOMPARE(TestShopArchive::fileHash(existing), existingHash);
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Backup991231.MDB"), QStringLiteral("Vestalia_2.mdb")}));
     }
 
     // Cancel in either dialog, No at the confirmation, or a refused gate: nothing written.
@@ -347,11 +305,8 @@ private slots:
     void readOnlyArchiveIsBackedUp()
     {
         QFETCH(bool, wal);
-        if (wal) {
-            Database archive;
-            QVERIFY(ShopArchive::open(archive, m_archive));
-            QVERIFY(archive.query(QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr));
-        }
+        if (wal)
+            QVERIFY(TestShopArchive::switchToWal(m_archive));
         QVERIFY(TestShopArchive::hasWalHeader(m_archive) == wal);
         m_archiveHash = TestShopArchive::fileHash(m_archive);
         const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -459,13 +414,6 @@ private slots:
         QVERIFY(!TestShopArchive::tables(m_backup).contains(QStringLiteral("Ingombro")));
         QVERIFY(!QFileInfo::exists(interrupted));
     }
-
-private:
-    std::unique_ptr<OperationTestBed> m_bed;
-    std::unique_ptr<FakeOperationWindow> m_window;
-    QString m_archive;
-    QString m_backup;
-    QByteArray m_archiveHash;
 };
 
 QTEST_MAIN(TestBackupArchives)

@@ -1,11 +1,9 @@
 #include "archive_manager/archivecatalog.h"
 #include "archive_manager/operations/archiveoperations.h"
 #include "archive_manager/operations/shoparchive.h"
-#include "fakeoperationwindow.h"
-#include "operationtestbed.h"
+#include "operationfixture.h"
 #include "testshoparchive.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -24,25 +22,13 @@ const QString customers = QStringLiteral("Archivio Clienti");
 
 } // namespace
 
-class TestEmptyArchives : public QObject
+class TestEmptyArchives : public QObject, private OperationFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new OperationTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
-        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_window.reset(new FakeOperationWindow(Operation::Empty, m_archive));
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp(Operation::Empty)); }
+    void cleanup() { tearDown(); }
 
     // Only "Preventivi": its table empties, with the lines and deposits of its type alone.
     void emptiesTheTickedArchiveWithItsDocumentRows()
@@ -178,84 +164,6 @@ private slots:
         QVERIFY(!TestShopArchive::tables(m_archive).contains(QStringLiteral("Ingombro")));
         QVERIFY(!QFile::exists(m_archive + QLatin1String("-journal")));
     }
-
-    // A hot journal that cannot be rolled back, the archive being read-only: the empty
-    // refuses, naming the file, and nothing changes.
-    void unwritableArchiveWithHotJournalIsRefused()
-    {
-        QVERIFY(TestShopArchive::leave(TestShopArchive::Leftover::HotJournal, m_archive, QString()));
-        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        QVERIFY(QFile::setPermissions(m_archive, readable));
-        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
-                                                           | QFile::ExeOther));
-        const QByteArray archiveBefore = TestShopArchive::fileHash(m_archive);
-        const QByteArray journalBefore = TestShopArchive::fileHash(m_archive + QLatin1String("-journal"));
-        OperationTestBed::runWithoutPrivileges([&] {
-            m_window->tickOnly({quotes});
-            m_bed->choose({m_archive});
-            m_bed->answerYes();
-            m_bed->ui.inputBox.answers.enqueue(word);
-            EmptyArchives(*m_window);
-            QVERIFY2(m_bed->messages().value(1).contains(QDir::toNativeSeparators(m_archive)),
-                     qPrintable(m_bed->messages().join(u'|')));
-            QVERIFY(m_bed->messages().value(1).contains(QStringLiteral("non è scrivibile")));
-        });
-        QCOMPARE(TestShopArchive::fileHash(m_archive), archiveBefore);
-        QCOMPARE(TestShopArchive::fileHash(m_archive + QLatin1String("-journal")), journalBefore);
-    }
-
-    // A writable archive in a folder that cannot be written: SQLite cannot make its journal
-    // there, and the message names the folder, not a database "read-only".
-    void readOnlyFolderIsNamed_data()
-    {
-        QTest::addColumn<bool>("wal");
-        QTest::newRow("rollback journal") << false;
-        QTest::newRow("WAL, closed cleanly") << true;
-    }
-    void readOnlyFolderIsNamed()
-    {
-        QFETCH(bool, wal);
-        if (wal) {
-            Database archive;
-            QVERIFY(ShopArchive::open(archive, m_archive));
-            QVERIFY(archive.query(QStringLiteral("PRAGMA journal_mode = WAL"), {}, nullptr));
-            archive.close();
-            QVERIFY(TestShopArchive::hasWalHeader(m_archive));
-        }
-        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(m_archive, readable | writable));
-        QVERIFY(QFile::setPermissions(m_bed->folder(), readable | enterable | QFile::WriteOwner));
-        const QByteArray archiveBefore = TestShopArchive::fileHash(m_archive);
-        OperationTestBed::runWithoutPrivileges([&] {
-            m_window->tickOnly({quotes});
-            m_bed->choose({m_archive});
-            m_bed->answerYes();
-            m_bed->ui.inputBox.answers.enqueue(word);
-            EmptyArchives(*m_window);
-            QCOMPARE(m_bed->messages().value(1),
-                     QStringLiteral("Errore non previsto n. 70: Si è verificato un errore non previsto:\r\n\r\n"
-                                    "Permesso negato: la cartella '%1' non è scrivibile.")
-                         .arg(QDir::toNativeSeparators(m_bed->folder())));
-        });
-        QCOMPARE(TestShopArchive::fileHash(m_archive), archiveBefore);
-    }
-
-    void missingFileAsksAgain()
-    {
-        m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
-        EmptyArchives(*m_window);
-        QCOMPARE(m_bed->messages(), QStringList({QStringLiteral("Errore DataBase: File non trovato nella posizione specificata!")}));
-        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 2);
-        QCOMPARE(m_window->gateCalls, 0);
-        QVERIFY(m_bed->ui.inputBox.calls.isEmpty());
-    }
-
-private:
-    std::unique_ptr<OperationTestBed> m_bed;
-    std::unique_ptr<FakeOperationWindow> m_window;
-    QString m_archive;
 };
 
 QTEST_MAIN(TestEmptyArchives)

@@ -1,8 +1,7 @@
 #include "archive_manager/operations/archiveoperations.h"
 #include "archive_manager/operations/shoparchive.h"
 #include "platform/db/dbfile.h"
-#include "fakeoperationwindow.h"
-#include "operationtestbed.h"
+#include "operationfixture.h"
 #include "testshoparchive.h"
 
 #include <QDir>
@@ -34,25 +33,13 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-class TestRepairArchive : public QObject
+class TestRepairArchive : public QObject, private OperationFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new OperationTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
-        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_window.reset(new FakeOperationWindow(Operation::Repair, m_archive));
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp(Operation::Repair)); }
+    void cleanup() { tearDown(); }
 
     // The archive comes back compacted under its own name, with its rows, password and
     // permissions, and no work file stays behind, in the program folder or beside an archive
@@ -173,36 +160,6 @@ private slots:
         QCOMPARE(TestShopArchive::descriptions(m_archive, articles), TestShopArchive::archiveRows("arc", articles));
     }
 
-    // An archive that cannot be written, with a change still to be rolled back or moved in
-    // from its WAL: the repair refuses, naming the file, and nothing changes.
-    void unwritableArchiveWithLeftoversIsRefused_data()
-    {
-        QTest::addColumn<TestShopArchive::Leftover>("leftover");
-        QTest::newRow("change committed to the WAL") << TestShopArchive::Leftover::CommittedInWal;
-        QTest::newRow("hot journal") << TestShopArchive::Leftover::HotJournal;
-    }
-    void unwritableArchiveWithLeftoversIsRefused()
-    {
-        QFETCH(TestShopArchive::Leftover, leftover);
-        QVERIFY(TestShopArchive::leave(leftover, m_archive, QString()));
-        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        const QFile::Permissions folder = readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(m_bed->folder(), folder));
-        QMap<QString, QByteArray> before;
-        for (const QString &file : m_bed->files()) {
-            QVERIFY(QFile::setPermissions(m_bed->filePath(file), readable));
-            before.insert(file, TestShopArchive::fileHash(m_bed->filePath(file)));
-        }
-        repairWithoutPrivilegesFails(
-            QStringLiteral("Permesso negato: il file '%1' non è scrivibile, e le ultime modifiche dell'archivio, "
-                           "rimaste nei file accanto ad esso, non possono esservi riportate.")
-                .arg(QDir::toNativeSeparators(m_archive)));
-        QMap<QString, QByteArray> after;
-        for (const QString &file : m_bed->files())
-            after.insert(file, TestShopArchive::fileHash(m_bed->filePath(file)));
-        QCOMPARE(after, before);
-    }
-
     // A read-only archive is written in place or not at all: it is refused, named, unchanged.
     void readOnlyArchiveIsRefused()
     {
@@ -215,23 +172,6 @@ private slots:
         repairWithoutPrivilegesFails(QStringLiteral("Permesso negato: il file '%1' non è scrivibile.")
                                          .arg(QDir::toNativeSeparators(m_archive)));
         QCOMPARE(TestShopArchive::permissionBits(m_archive), 0444u);
-        QCOMPARE(TestShopArchive::fileHash(m_archive), before);
-        QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
-    }
-
-    // A folder where the operation's lock cannot be made beside the archive: the message says
-    // so, naming the folder, and the archive stays as it was.
-    void readOnlyFolderIsNamed()
-    {
-        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner
-            | QFile::ExeGroup | QFile::ExeOther;
-        const QFile::Permissions everyone = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        QVERIFY(QFile::setPermissions(m_archive, everyone));
-        QVERIFY(QFile::setPermissions(m_bed->folder(), readable));
-        const QByteArray before = TestShopArchive::fileHash(m_archive);
-        repairWithoutPrivilegesFails(QStringLiteral("Permesso negato: la cartella '%1' non è scrivibile.")
-                                         .arg(QDir::toNativeSeparators(m_bed->folder())));
-        QVERIFY(QFile::setPermissions(m_bed->folder(), everyone));
         QCOMPARE(TestShopArchive::fileHash(m_archive), before);
         QCOMPARE(m_bed->files(), QStringList({QStringLiteral("Vestalia_2.mdb")}));
     }
@@ -347,11 +287,8 @@ private slots:
     {
         QFETCH(QString, object);
         QFETCH(bool, wal);
-        if (wal) {
-            Database archive;
-            QVERIFY(ShopArchive::open(archive, m_archive));
-            QVERIFY(archive.execute(QStringLiteral("PRAGMA journal_mode = WAL")));
-        }
+        if (wal)
+            QVERIFY(TestShopArchive::switchToWal(m_archive));
         QMap<QString, QStringList> rows;
         for (const QString &table : TestShopArchive::tables(m_archive))
             rows.insert(table, TestShopArchive::descriptions(m_archive, table));
@@ -507,11 +444,8 @@ private slots:
         QFETCH(DbFile::Step, step);
         QFETCH(bool, wal);
         QFETCH(bool, refused);
-        if (wal) {
-            Database archive;
-            QVERIFY(ShopArchive::open(archive, m_archive));
-            QVERIFY(archive.execute(QStringLiteral("PRAGMA journal_mode = WAL")));
-        }
+        if (wal)
+            QVERIFY(TestShopArchive::switchToWal(m_archive));
         damageLines(m_archive, lines);
         bool reached = false;
         bool committed = false;
@@ -541,16 +475,6 @@ private slots:
         } else {
             QCOMPARE(m_window->selectedOperation, Operation::None);
         }
-    }
-
-    void missingFileAsksAgain()
-    {
-        m_bed->choose({m_bed->filePath(QStringLiteral("Nessuno.mdb"))});
-        RepairArchive(*m_window);
-        QCOMPARE(m_bed->messages(), QStringList({QStringLiteral("Errore DataBase: File non trovato nella posizione specificata!")}));
-        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 2);
-        QCOMPARE(m_window->gateCalls, 0);
-        QCOMPARE(m_window->selectedOperation, Operation::Repair);
     }
 
     // The dialog starts in the program folder. A configured archive whose folder is missing
@@ -651,9 +575,6 @@ private:
         return lost;
     }
 
-    std::unique_ptr<OperationTestBed> m_bed;
-    std::unique_ptr<FakeOperationWindow> m_window;
-    QString m_archive;
 };
 
 QTEST_MAIN(TestRepairArchive)

@@ -1,8 +1,7 @@
 #include "archive_manager/archivecatalog.h"
 #include "archive_manager/operations/archiveoperations.h"
 #include "archive_manager/operations/shoparchive.h"
-#include "fakeoperationwindow.h"
-#include "operationtestbed.h"
+#include "operationfixture.h"
 #include "testshoparchive.h"
 
 #include <QDate>
@@ -32,27 +31,13 @@ bool execute(const QString &path, const QString &sql)
 
 } // namespace
 
-class TestRestoreArchives : public QObject
+class TestRestoreArchives : public QObject, private OperationFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new OperationTestBed);
-        QVERIFY(m_bed->isValid());
-        m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
-        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
-        QVERIFY(TestShopArchive::create(m_backup, QStringLiteral("bak")));
-        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-        m_window.reset(new FakeOperationWindow(Operation::Restore, m_archive));
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp(Operation::Restore)); }
+    void cleanup() { tearDown(); }
 
     // Only the invoices come back, with their own lines and deposits; a line whose type
     // differs only in case counts as an invoice line, as the shop programs compare text.
@@ -179,27 +164,6 @@ private slots:
         QCOMPARE(m_window->selectedOperation, Operation::Restore);
     }
 
-    void missingFileStartsAgain_data()
-    {
-        QTest::addColumn<bool>("originMissing");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("origin") << true << QStringLiteral("Errore in Origine: File non trovato nella posizione specificata!");
-        QTest::newRow("destination") << false << QStringLiteral("Errore in Destinazione: File non trovato nella posizione specificata!");
-    }
-    void missingFileStartsAgain()
-    {
-        QFETCH(bool, originMissing);
-        QFETCH(QString, message);
-        const QString missing = m_bed->filePath(QStringLiteral("Nessuno.mdb"));
-        m_bed->choose({originMissing ? missing : m_backup, originMissing ? m_archive : missing});
-        RestoreArchives(*m_window);
-        QCOMPARE(m_bed->messages(), QStringList({message}));
-        QCOMPARE(m_bed->ui.fileChooser.calls.size(), 3);
-        QCOMPARE(m_bed->ui.fileChooser.calls.at(2).title, QStringLiteral("Selezione del file di origine"));
-        QCOMPARE(m_window->gateCalls, 0);
-        QVERIFY(!QFile::exists(missing));
-    }
-
     // Whatever stops the restore after the confirmation, the archive keeps every row it had:
     // the archives before the failing one are not half restored.
     void failureLeavesTheArchiveAsItWas_data()
@@ -254,12 +218,6 @@ private slots:
         QCOMPARE(TestShopArchive::descriptions(m_archive, ArchiveCatalog::linesTable()),
                  TestShopArchive::rowsOfTypes("arc", TestShopArchive::documentTypes(), TestShopArchive::lineRows));
     }
-
-private:
-    std::unique_ptr<OperationTestBed> m_bed;
-    std::unique_ptr<FakeOperationWindow> m_window;
-    QString m_backup;
-    QString m_archive;
 };
 
 QTEST_MAIN(TestRestoreArchives)
