@@ -4,6 +4,7 @@
 #include "common/app.h"
 #include "operationtestbed.h"
 #include "platform/text/profilefile.h"
+#include "tests/support/unprivileged.h"
 
 #include <QStringEncoder>
 
@@ -304,7 +305,7 @@ void TestSettings::aFileThatCannotBeReadStopsDossaro()
     };
     // As an ordinary user: the administrator reads a file whatever its permissions.
     if (kind == QLatin1String("unreadable"))
-        OperationTestBed::runWithoutPrivileges(readAndCheck);
+        TestSupport::runWithoutPrivileges(readAndCheck);
     else
         readAndCheck();
 }

@@ -5,6 +5,7 @@
 #include "tests/support/modalanswerer.h"
 #include "testshoparchive.h"
 #include "updatertestbed.h"
+#include "tests/support/unprivileged.h"
 
 #include <QFile>
 #include <QLabel>
@@ -107,7 +108,7 @@ private slots:
             | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         for (const QString &folder : {m_bed->programFolder(), m_bed->shopFolder()})
             QVERIFY(QFile::setPermissions(folder, open));
-        OperationTestBed::runWithoutPrivileges([&] {
+        TestSupport::runWithoutPrivileges([&] {
             // The user's own archive.
             QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
             QVERIFY(QFile::setPermissions(m_archive, readable));

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QTest>
 
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,25 +42,6 @@ void OperationTestBed::choose(const QStringList &paths)
 {
     for (const QString &path : paths)
         ui.fileChooser.answers.enqueue(path);
-}
-
-void OperationTestBed::runWithoutPrivileges(const std::function<void()> &body)
-{
-    if (::geteuid() != 0)
-        return body();
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-            ::_exit(2);
-        body();
-        ::_exit(QTest::currentTestFailed() ? 1 : 0);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void OperationTestBed::runUntilStep(DbFile::Step step, const std::function<void()> &body)

@@ -29,10 +29,6 @@ public:
     void choose(const QStringList &paths);
     void answerYes() { ui.messageBox.answers.enqueue(MessageAnswer::Yes); }
 
-    // Runs body where file permissions hold: here for an ordinary user; for root, who passes
-    // every permission, in a child process that runs as nobody. The test fails when body fails.
-    static void runWithoutPrivileges(const std::function<void()> &body);
-
     // Runs body in a child process that ends right after the given step of a file
     // replacement, as a program killed there would (DbFile::setStepHook). The test fails
     // unless the child reached the step.

@@ -3,6 +3,7 @@
 #include "archive_manager/operations/shoparchive.h"
 #include "operationfixture.h"
 #include "testshoparchive.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDate>
 #include <QDir>
@@ -314,7 +315,7 @@ private slots:
         QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner | QFile::WriteGroup
                                                            | QFile::WriteOther | QFile::ExeOwner | QFile::ExeGroup
                                                            | QFile::ExeOther));
-        OperationTestBed::runWithoutPrivileges([&] {
+        TestSupport::runWithoutPrivileges([&] {
             m_bed->choose({m_archive, m_backup});
             m_bed->answerYes();
             BackupArchives(*m_window);
@@ -335,7 +336,7 @@ private slots:
         const QString folder = m_bed->filePath(QStringLiteral("protetta"));
         QVERIFY(QFile::setPermissions(folder, readable));
         QVERIFY(QFile::setPermissions(m_bed->folder(), readable | QFile::WriteOwner));
-        OperationTestBed::runWithoutPrivileges([&] {
+        TestSupport::runWithoutPrivileges([&] {
             m_bed->choose({m_archive, folder + QStringLiteral("/Backup.mdb")});
             m_bed->answerYes();
             BackupArchives(*m_window);

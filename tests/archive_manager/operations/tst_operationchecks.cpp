@@ -1,6 +1,7 @@
 #include "archive_manager/operations/archiveoperations.h"
 #include "operationfixture.h"
 #include "testshoparchive.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,7 @@ private slots:
         for (const QString &file : m_bed->files())
             QVERIFY(QFile::setPermissions(m_bed->filePath(file), readable));
         const QMap<QString, QByteArray> before = hashes(*m_bed);
-        OperationTestBed::runWithoutPrivileges([&] {
+        TestSupport::runWithoutPrivileges([&] {
             runConfirmed({m_archive});
             QCOMPARE(m_bed->messages().value(1),
                      permissionDenied
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(QFile::setPermissions(m_archive, readable | writable));
         QVERIFY(QFile::setPermissions(m_bed->folder(), readable | enterable));
         const QByteArray before = TestShopArchive::fileHash(m_archive);
-        OperationTestBed::runWithoutPrivileges([&] {
+        TestSupport::runWithoutPrivileges([&] {
             runConfirmed({m_archive});
             QCOMPARE(m_bed->messages().value(1),
                      permissionDenied

@@ -3,6 +3,7 @@
 #include "platform/db/dbfile.h"
 #include "operationfixture.h"
 #include "testshoparchive.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -521,7 +522,7 @@ private:
     // for the reason given.
     void repairWithoutPrivilegesFails(const QString &reason)
     {
-        OperationTestBed::runWithoutPrivileges([&] {
+        TestSupport::runWithoutPrivileges([&] {
             m_bed->choose({m_archive});
             m_bed->answerYes();
             RepairArchive(*m_window);

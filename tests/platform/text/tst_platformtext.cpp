@@ -5,6 +5,7 @@
 #include "platform/text/textlines.h"
 #include "tests/platform/text/fulldisk.h"
 #include "tests/platform/text/unreadablefiles.h"
+#include "tests/support/unprivileged.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,9 +13,6 @@
 
 #include <optional>
 
-#include <grp.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestPlatformText : public QObject
 {
@@ -360,23 +358,7 @@ void TestPlatformText::notWritableKeepsOldFile()
         QVERIFY(!TextFile::writeLines(path, {"nuovo"}, &error));
         QCOMPARE(error, QString("Impossibile scrivere il file %1: accesso negato.").arg(path));
     };
-    if (::geteuid() != 0) {
-        write();
-    } else {
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            const uid_t nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(2);
-            write();
-            ::_exit(QTest::currentTestFailed() ? 1 : 0);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
-    }
+    TestSupport::runWithoutPrivileges(write);
     QFile::setPermissions(dir.path(), browsable | QFile::WriteOwner);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
