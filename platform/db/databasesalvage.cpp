@@ -330,14 +330,15 @@ bool madeBeforeRows(const SchemaEntry &entry)
 // The new file's settings, which SQLite takes only before the file's first table.
 bool applySettings(const Connection &fresh, const SourceSchema &schema, DbError *error)
 {
-    return fresh.execute(QStringLiteral("PRAGMA encoding = '%1'").arg(schema.encoding), error)
+    // A work file: a run that stops leaves it to be removed, so nothing is flushed on the way,
+    // from the settings' own first write on.
+    return fresh.execute(QStringLiteral("PRAGMA journal_mode = MEMORY"), error)
+        && fresh.execute(QStringLiteral("PRAGMA synchronous = OFF"), error)
+        && fresh.execute(QStringLiteral("PRAGMA encoding = '%1'").arg(schema.encoding), error)
         && fresh.execute(QStringLiteral("PRAGMA page_size = %1").arg(schema.pageSize), error)
         && fresh.execute(QStringLiteral("PRAGMA auto_vacuum = %1").arg(schema.autoVacuum), error)
         && fresh.execute(QStringLiteral("PRAGMA user_version = %1").arg(schema.userVersion), error)
-        && fresh.execute(QStringLiteral("PRAGMA application_id = %1").arg(schema.applicationId), error)
-        // A work file: a run that stops leaves it to be removed, so nothing is flushed on the way.
-        && fresh.execute(QStringLiteral("PRAGMA journal_mode = MEMORY"), error)
-        && fresh.execute(QStringLiteral("PRAGMA synchronous = OFF"), error);
+        && fresh.execute(QStringLiteral("PRAGMA application_id = %1").arg(schema.applicationId), error);
 }
 
 bool makeObjects(const Connection &fresh, const QList<SchemaEntry> &entries, bool beforeRows, DbError *error)
@@ -590,6 +591,11 @@ bool writeOver(const QString &source, Database &database, const CommitMark &mark
     if (!from.open(source, SQLITE_OPEN_READONLY, error) || !to.open(database.path(), SQLITE_OPEN_READWRITE, error))
         return false;
     sqlite3_busy_timeout(to.handle(), busyTimeout);
+    // Each time the pages written outgrow the cache, the journal of the pages they replace is
+    // flushed to disk before they are: with SQLite's 2 MB cache two flushes for every 2 MB of
+    // the archive, with 64 MB two for every 64 MB.
+    if (!to.execute(QStringLiteral("PRAGMA cache_size = -65536"), error))
+        return false;
     sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
         return dbFail(error, SqliteSupport::errorFor(to.handle(), sqlite3_errcode(to.handle())));

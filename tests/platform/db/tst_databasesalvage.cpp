@@ -165,27 +165,49 @@ private slots:
         QCOMPARE(single(salvaged, QStringLiteral("SELECT count(*) FROM \"Note\"")).toInt(), 1);
     }
 
-    // Rows that the source holds against its own constraints are counted, not forced, and
-    // the others of the table come back.
+    // Rows that the source holds against its own constraints (a CHECK it was told to ignore, a
+    // NULL stored before its column became NOT NULL) are counted, not forced, and the others of
+    // the table come back.
+    void rowsBreakingAConstraintAreCounted_data()
+    {
+        QTest::addColumn<int>("table");  // among the salvaged tables
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("CHECK") << 0
+                               << QStringList({"PRAGMA ignore_check_constraints = 1",
+                                               "INSERT INTO \"Clienti\" VALUES (41, 'Troppo', 90)",
+                                               "INSERT INTO \"Clienti\" VALUES (42, 'Giusto', 10)"})
+                               << 41;
+        QTest::newRow("NOT NULL") << 2
+                                  << QStringList({"INSERT INTO \"Note\" (rowid, \"Testo\") VALUES (41, NULL)",
+                                                  "INSERT INTO \"Note\" (rowid, \"Testo\") VALUES (42, 'scritta')",
+                                                  "PRAGMA writable_schema = ON",
+                                                  "UPDATE sqlite_schema SET sql = 'CREATE TABLE \"Note\" (\"Testo\" TEXT "
+                                                  "NOT NULL)' WHERE name = 'Note'"})
+                                  << 1;
+    }
     void rowsBreakingAConstraintAreCounted()
     {
+        QFETCH(int, table);
+        QFETCH(QStringList, statements);
+        QFETCH(int, rows);
         {
             Database source;
             QVERIFY(source.open(m_source));
-            QVERIFY(source.execute(QStringLiteral("PRAGMA ignore_check_constraints = 1")));
-            QVERIFY(source.execute(QStringLiteral("INSERT INTO \"Clienti\" VALUES (41, 'Troppo', 90)")));
-            QVERIFY(source.execute(QStringLiteral("INSERT INTO \"Clienti\" VALUES (42, 'Giusto', 10)")));
+            for (const QString &statement : std::as_const(statements))
+                QVERIFY2(source.execute(statement), qPrintable(statement));
         }
         QList<SalvagedTable> tables;
         DbError error;
         QVERIFY2(DatabaseSalvage::salvage(m_source, m_target, &tables, &error), qPrintable(error.text));
-        QCOMPARE(tables.at(0).rows, 41);
-        QCOMPARE(tables.at(0).refused, 1);
-        QVERIFY(!tables.at(0).unreadable);
+        QCOMPARE(tables.at(table).rows, rows);
+        QCOMPARE(tables.at(table).refused, 1);
+        QVERIFY(!tables.at(table).unreadable);
         Database salvaged;
         QVERIFY(salvaged.open(m_target));
-        QVERIFY(!rowids(salvaged, customers).contains(41));
-        QVERIFY(rowids(salvaged, customers).contains(42));
+        QVERIFY(salvaged.checkIntegrity());
+        QVERIFY(!rowids(salvaged, tables.at(table).name).contains(41));
+        QVERIFY(rowids(salvaged, tables.at(table).name).contains(42));
     }
 
     // A file that is no database, or whose schema cannot be read, is refused and only read.
