@@ -149,26 +149,6 @@ bool readSchema(const QString &path, SourceSchema *schema, DbError *error)
     return true;
 }
 
-// A statement of the salvage's own, finalised with it.
-class Statement
-{
-public:
-    Statement() = default;
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-    bool prepare(sqlite3 *db, const QString &sql, DbError *error)
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
-        return rc == SQLITE_OK || dbFail(error, SqliteSupport::errorFor(db, rc, sql));
-    }
-    sqlite3_stmt *handle() const { return m_statement; }
-
-private:
-    sqlite3_stmt *m_statement = nullptr;
-};
-
 // Copies a stretch of one table row by row, in rowid order, from the source's connection into
 // the new file's, passing over the rows that cannot be read and counting those the new file
 // refuses.
@@ -307,8 +287,8 @@ private:
     sqlite3 *m_source;
     sqlite3 *m_target;
     SalvagedTable *m_table;
-    Statement m_select;
-    Statement m_insert;
+    SqliteStatement m_select;
+    SqliteStatement m_insert;
 };
 
 } // namespace
@@ -404,7 +384,7 @@ bool copyTable(const Connection &source, const Connection &fresh, SalvagedTable 
         return inTransaction([&] { return rowByRow.copyAll(error); });
     }
 
-    Statement copyStretch;
+    SqliteStatement copyStretch;
     if (!copyStretch.prepare(fresh.handle(), copyAll + QLatin1String(" WHERE rowid >= ? ORDER BY rowid LIMIT ?"), error))
         return false;
     std::optional<qint64> from = firstRowid;
