@@ -17,18 +17,6 @@ namespace ArchiveSalvage {
 
 namespace {
 
-// A WAL's committed changes moved whole into the archive's file, so that the file alone is the
-// archive; a reader that keeps the WAL from being emptied holds the archive (3356).
-bool moveWalIntoFile(Database &archive, DbError *error)
-{
-    QList<QVariantList> result;
-    if (!archive.query(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"), {}, &result, error))
-        return false;
-    if (result.value(0).value(0).toInt() != 0)
-        return dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(archive.path()));
-    return true;
-}
-
 // Gives the finished copy the first kept name that is free; an older one is never replaced.
 bool keepUnderFreeName(DbFile::HeldFile &copy, const QString &archive, QString *kept, DbError *error)
 {
@@ -68,7 +56,7 @@ bool salvage(ArchiveLock &lock, Outcome *outcome, DbError *error)
     const QString folder = QFileInfo(archive).absolutePath();
     DbFile::HeldFile copy;
     DatabaseSalvage::CommitMark read;
-    if (!moveWalIntoFile(lock.archive(), error) || !DatabaseSalvage::markCommits(lock.archive(), &read, error)
+    if (!ArchiveLock::moveWalIntoFile(lock.archive(), error) || !DatabaseSalvage::markCommits(lock.archive(), &read, error)
         || !copy.create(ShopArchive::workFileName(folder), archive, error))
         return false;
     OperationSteps::WorkFile copyFile(copy.path());

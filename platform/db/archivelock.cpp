@@ -171,18 +171,19 @@ bool ArchiveLock::settle(const QString &path, DbError *error)
     }
     // Opening read-write lets SQLite roll back a journal left hot by a killed writer.
     Database database;
-    QList<QVariantList> rows;
     if (!database.open(real, Database::ReadWrite, error))
         return false;
     database.setBusyTimeout(busyTimeout);
-    if (!database.query(QStringLiteral("PRAGMA journal_mode"), {}, &rows, error))
-        return false;
-    if (rows.value(0).value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        return true;
+    return moveWalIntoFile(database, error);
+}
+
+bool ArchiveLock::moveWalIntoFile(Database &archive, DbError *error)
+{
     // TRUNCATE: every committed frame goes into the file and the WAL is left empty, for a
     // reader that could not read it.
-    if (!database.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, &rows, error))
+    QList<QVariantList> rows;
+    if (!archive.query(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"), {}, &rows, error))
         return false;
     return rows.value(0).value(0).toInt() == 0
-        || dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(real));
+        || dbFail(error, DbErrorNumber::HeldByAnotherProgram, QDir::toNativeSeparators(archive.path()));
 }

@@ -52,6 +52,10 @@ public:
     // left hot by a killed writer rolled back, a WAL moved whole into the file. A file that
     // cannot be written is refused when it has something to settle, and otherwise left as it is.
     static bool settle(const QString &path, DbError *error = nullptr);
+    // Moves the committed changes of a WAL whole into the file of archive (a read-write
+    // connection) and leaves the WAL empty; a reader that keeps the WAL from being emptied holds
+    // the archive (3356). An archive not in WAL mode has nothing to move.
+    static bool moveWalIntoFile(Database &archive, DbError *error = nullptr);
 
 private:
     DbFile::HeldFile m_operation;
