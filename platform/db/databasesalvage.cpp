@@ -111,11 +111,8 @@ struct SourceSchema
     bool hasSequence = false;
 };
 
-bool readSchema(const QString &path, SourceSchema *schema, DbError *error)
+bool readSchema(const Connection &source, SourceSchema *schema, DbError *error)
 {
-    Connection source;
-    if (!source.open(path, SQLITE_OPEN_READONLY, error))
-        return false;
     QList<QVariantList> rows;
     if (!source.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid"), {}, &rows,
                       error))
@@ -467,16 +464,15 @@ bool salvage(const QString &source, const QString &target, QList<SalvagedTable> 
     if (target.trimmed().isEmpty() || targetInfo.isSymLink()
         || (targetInfo.exists() && (!targetInfo.isFile() || targetInfo.size() != 0)))
         return dbFail(error, DbErrorNumber::DatabaseExists, target);
+    Connection reader;
     SourceSchema schema;
-    if (!readSchema(source, &schema, error))
+    if (!reader.open(source, SQLITE_OPEN_READONLY, error) || !readSchema(reader, &schema, error))
         return false;
 
-    Connection reader;
     Connection fresh;
     QUrl sourceUri = QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
     sourceUri.setQuery(QStringLiteral("mode=ro"));
-    if (!reader.open(source, SQLITE_OPEN_READONLY, error)
-        || !fresh.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, error)
+    if (!fresh.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, error)
         || !applySettings(fresh, schema, error) || !makeObjects(fresh, schema.entries, true, error))
         return false;
     {
