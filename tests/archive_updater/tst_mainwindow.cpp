@@ -33,16 +33,14 @@ QString shown(const QString &text)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, UpdaterFixture
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_bed.reset(new UpdaterTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
+        QVERIFY(setUp(false));
         m_quits = 0;
         m_window.reset(new frm_Principale([this] { ++m_quits; }));
     }
@@ -50,7 +48,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        m_bed.reset();
+        tearDown();
     }
 
     // A conversion from start to end: the new archive takes the old one's name, the old one
@@ -348,9 +346,7 @@ private:
         return hashes;
     }
 
-    std::unique_ptr<UpdaterTestBed> m_bed;
     std::unique_ptr<frm_Principale> m_window;
-    QString m_archive;
     int m_quits = 0;
 };
 

@@ -1,5 +1,4 @@
 #include "archive_updater/frm_principale.h"
-#include "platform/db/dbfile.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/uiservices.h"
 #include "sharedarchive.h"
@@ -65,24 +64,13 @@ bool convert(UpdaterTestBed &bed, const QString &archive)
 
 } // namespace
 
-class TestSharedArchive : public QObject
+class TestSharedArchive : public QObject, UpdaterFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new UpdaterTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
-        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
-    }
-
-    void cleanup()
-    {
-        DbFile::setStepHook({});
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp()); }
+    void cleanup() { tearDown(); }
 
     // While "Confermi l'operazione?" waits, nothing holds the archive: a shop program sells,
     // without waiting, and its sale is converted with the rest.
@@ -225,10 +213,6 @@ private slots:
             QCOMPARE(m_bed->shopFiles(), expected);
         }
     }
-
-private:
-    std::unique_ptr<UpdaterTestBed> m_bed;
-    QString m_archive;
 };
 
 QTEST_MAIN(TestSharedArchive)

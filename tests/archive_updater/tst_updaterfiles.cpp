@@ -26,24 +26,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // The files around a conversion: the old archive leaves its name only for the complete new
 // one and stays whole under the kept name, and a work copy made for a conversion that did not
 // happen goes away.
-class TestUpdaterFiles : public QObject
+class TestUpdaterFiles : public QObject, UpdaterFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new UpdaterTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
-        QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
-    }
-
-    void cleanup()
-    {
-        DbFile::setStepHook({});
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp()); }
+    void cleanup() { tearDown(); }
 
     // The work copy is made with the archive's permissions, which the archive keeps; the old
     // archive stays whole under the kept name. A work copy left by an interrupted run goes.
@@ -213,8 +202,6 @@ private:
             QTest::newRow("archive compacted") << DbFile::Step::Compacted << 1;
     }
 
-    std::unique_ptr<UpdaterTestBed> m_bed;
-    QString m_archive;
 };
 
 QTEST_MAIN(TestUpdaterFiles)

@@ -5,6 +5,7 @@
 #include "archive_updater/kelvo07module.h"
 #include "common/app.h"
 #include "platform/db/archivepassword.h"
+#include "platform/db/dbfile.h"
 #include "testshoparchive.h"
 
 #include <QDir>
@@ -111,4 +112,17 @@ QString UpdaterTestBed::shopFile(const QString &name) const
 QStringList UpdaterTestBed::shopFiles() const
 {
     return QDir(shopFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+bool UpdaterFixture::setUp(bool withArchive)
+{
+    m_bed = std::make_unique<UpdaterTestBed>();
+    m_archive = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
+    return m_bed->isValid() && (!withArchive || OldShopArchive::create(m_archive, QStringLiteral("vec")));
+}
+
+void UpdaterFixture::tearDown()
+{
+    DbFile::setStepHook({});
+    m_bed.reset();
 }

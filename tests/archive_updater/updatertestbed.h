@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+
 // Old shop archives for the updater: the archive manager's test archive, which holds 35 of the
 // 39 tables, with the other four added and a few layouts of their own:
 // - "Tabella Sottocategorie" gets a "Categoria": '' in row 1, none in row 2, "Abiti" in row 3;
@@ -52,4 +54,18 @@ public:
 
 private:
     bool m_valid = false;
+};
+
+// The set-up that the updater's tests share: a bed of its own and the shop archive
+// Mercalia_2.MDB, written with the mark "vec" unless the test makes its own.
+class UpdaterFixture
+{
+protected:
+    // False when the set-up could not be made.
+    bool setUp(bool withArchive = true);
+    // Also takes away a step hook the test left.
+    void tearDown();
+
+    std::unique_ptr<UpdaterTestBed> m_bed;
+    QString m_archive;
 };
