@@ -1,6 +1,7 @@
 #include "operationfixture.h"
 
 #include "archive_manager/operations/archiveoperations.h"
+#include "platform/db/dbfile.h"
 #include "testshoparchive.h"
 
 using namespace Dossaro;
@@ -20,6 +21,8 @@ bool OperationFixture::setUp(Operation operation)
 
 void OperationFixture::tearDown()
 {
+    // A test stopped by a failed check before it took its hook back leaves none to the next.
+    DbFile::setStepHook({});
     m_window.reset();
     m_bed.reset();
 }

@@ -13,7 +13,7 @@
 // The set-up that the tests of every archive operation share: a bed of its own; the shop
 // archive Vestalia_2.mdb written with the mark "arc", and its hash; the path Backup.mdb, where
 // the restore finds a backup written with the mark "bak"; a recording window in the mode of
-// the operation.
+// the operation (None: a window for no operation yet). The tear-down takes back any step hook.
 class OperationFixture
 {
 protected:

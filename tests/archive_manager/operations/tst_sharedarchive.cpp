@@ -2,7 +2,7 @@
 #include "archive_manager/operations/shoparchive.h"
 #include "platform/db/dbfile.h"
 #include "fakeoperationwindow.h"
-#include "operationtestbed.h"
+#include "operationfixture.h"
 #include "sharedarchive.h"
 #include "testshoparchive.h"
 
@@ -89,25 +89,13 @@ bool runOperation(OperationTestBed &bed, Operation operation, const QString &arc
 
 Q_DECLARE_METATYPE(Operation)
 
-class TestSharedArchive : public QObject
+class TestSharedArchive : public QObject, private OperationFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_bed.reset(new OperationTestBed);
-        QVERIFY(m_bed->isValid());
-        m_archive = m_bed->filePath(QStringLiteral("Vestalia_2.mdb"));
-        m_backup = m_bed->filePath(QStringLiteral("Backup.mdb"));
-        QVERIFY(TestShopArchive::create(m_archive, QStringLiteral("arc")));
-    }
-
-    void cleanup()
-    {
-        DbFile::setStepHook({});
-        m_bed.reset();
-    }
+    void init() { QVERIFY(setUp(Operation::None)); }
+    void cleanup() { tearDown(); }
 
     // A shop program keeps the archive open: idle in WAL mode (it sells again afterwards),
     // selling at every point of the operation in WAL mode, or in rollback mode with a sale
@@ -301,9 +289,6 @@ private:
         }
     }
 
-    std::unique_ptr<OperationTestBed> m_bed;
-    QString m_archive;
-    QString m_backup;
 };
 
 QTEST_MAIN(TestSharedArchive)
