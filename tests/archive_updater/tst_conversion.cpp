@@ -28,22 +28,19 @@ QVariant n(qlonglong value)
 
 } // namespace
 
-class TestConversion : public QObject
+class TestConversion : public QObject, UpdaterFixture
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_bed.reset(new UpdaterTestBed);
-        QVERIFY(m_bed->isValid());
-        m_old = m_bed->shopFile(QStringLiteral("Mercalia_2.MDB"));
+        QVERIFY(setUp());
         m_work = m_bed->shopFile(QStringLiteral("KELVO07.MDB"));
-        QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec")));
         QVERIFY(QFile::copy(UpdaterFiles::templatePath(), m_work));
     }
 
-    void cleanup() { m_bed.reset(); }
+    void cleanup() { tearDown(); }
 
     // Every row of the 39 tables reaches the new archive, field by field by position: a
     // shorter new layout drops the extra old fields, a longer one fills its new fields with
@@ -52,18 +49,18 @@ private slots:
     {
         // The new archive gets the old rows only.
         QVERIFY(OldShopArchive::execute(m_work, QStringLiteral("INSERT INTO \"Archivio Articoli\" VALUES (99, 'modello')")));
-        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
 
-        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+        const ConversionOutcome outcome = ConvertArchive(m_archive, m_work);
 
         QCOMPARE(outcome.result, ConversionOutcome::Converted);
         QVERIFY(outcome.skipped.isEmpty());
-        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(TestShopArchive::fileHash(m_archive), oldHash);
         QCOMPARE(OldShopArchive::formatMarker(m_work), 1);
         for (const QString &table : TableNames()) {
             if (table == subcategories || table == addressBook || table == telvar)
                 continue;
-            const Rows oldRows = OldShopArchive::rows(m_old, table);
+            const Rows oldRows = OldShopArchive::rows(m_archive, table);
             QVERIFY2(!oldRows.isEmpty() || table == QLatin1String("Temporaneo Righe di Dettaglio"), qPrintable(table));
             QCOMPARE(OldShopArchive::rows(m_work, table), oldRows);
         }
@@ -85,15 +82,15 @@ private slots:
         const QString invoices = QStringLiteral("Archivio Fatture");
         const QString currencies = QStringLiteral("Tabella Valute");
         QVERIFY(OldShopArchive::replaceWithoutKey(
-            m_old, invoices, {{1, "a"}, {2, "b"}, {1, "c"}, {3, "d"}, {2, "e"}}));
-        QVERIFY(OldShopArchive::replaceWithoutKey(m_old, currencies, {{1, "Euro"}, {1, "Lira"}, {2, "Dollaro"}}));
-        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+            m_archive, invoices, {{1, "a"}, {2, "b"}, {1, "c"}, {3, "d"}, {2, "e"}}));
+        QVERIFY(OldShopArchive::replaceWithoutKey(m_archive, currencies, {{1, "Euro"}, {1, "Lira"}, {2, "Dollaro"}}));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
 
-        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+        const ConversionOutcome outcome = ConvertArchive(m_archive, m_work);
 
         QCOMPARE(outcome.result, ConversionOutcome::Converted);
         QCOMPARE(outcome.skipped, QList<SkippedRows>({{invoices, 2}, {currencies, 1}}));
-        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(TestShopArchive::fileHash(m_archive), oldHash);
         QCOMPARE(OldShopArchive::rows(m_work, invoices),
                  Rows({{n(1), QStringLiteral("a")}, {n(2), QStringLiteral("b")}, {n(3), QStringLiteral("d")}}));
         QCOMPARE(OldShopArchive::rows(m_work, currencies),
@@ -101,7 +98,7 @@ private slots:
         for (const QString &table : TableNames()) {
             if (table != invoices && table != currencies && table != subcategories && table != addressBook
                 && table != telvar)
-                QCOMPARE(OldShopArchive::rows(m_work, table), OldShopArchive::rows(m_old, table));
+                QCOMPARE(OldShopArchive::rows(m_work, table), OldShopArchive::rows(m_archive, table));
         }
         QCOMPARE(OldShopArchive::formatMarker(m_work), 1);
     }
@@ -142,9 +139,9 @@ private slots:
         QFETCH(Rows, oldRows);
         QFETCH(Rows, newRows);
         const QString currencies = QStringLiteral("Tabella Valute");
-        QVERIFY(OldShopArchive::replaceWithoutKey(m_old, currencies, oldRows, codeType));
+        QVERIFY(OldShopArchive::replaceWithoutKey(m_archive, currencies, oldRows, codeType));
 
-        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+        const ConversionOutcome outcome = ConvertArchive(m_archive, m_work);
 
         QCOMPARE(outcome.result, ConversionOutcome::Converted);
         QCOMPARE(OldShopArchive::rows(m_work, currencies), newRows);
@@ -177,18 +174,18 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(int, result);
         for (const QString &change : changes)
-            QVERIFY(OldShopArchive::execute(m_old, change));
-        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+            QVERIFY(OldShopArchive::execute(m_archive, change));
+        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
         const QByteArray workHash = TestShopArchive::fileHash(m_work);
 
-        QCOMPARE(int(ConvertArchive(m_old, m_work).result), result);
+        QCOMPARE(int(ConvertArchive(m_archive, m_work).result), result);
 
-        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(TestShopArchive::fileHash(m_archive), oldHash);
         if (result == ConversionOutcome::AlreadyConverted) {
             QCOMPARE(TestShopArchive::fileHash(m_work), workHash);
             return;
         }
-        QCOMPARE(OldShopArchive::rows(m_work, articles), OldShopArchive::rows(m_old, articles));
+        QCOMPARE(OldShopArchive::rows(m_work, articles), OldShopArchive::rows(m_archive, articles));
         // Without the table in the old archive, the new one's stays empty.
         QCOMPARE(OldShopArchive::rows(m_work, telvar).isEmpty(), changes.value(0).startsWith(QLatin1String("DROP")));
     }
@@ -223,33 +220,33 @@ private slots:
         QFETCH(QStringList, newArchiveChanges);
         QFETCH(int, error);
         if (!password.isEmpty()) {
-            QVERIFY(QFile::remove(m_old));
+            QVERIFY(QFile::remove(m_archive));
             if (password == QLatin1String("damaged")) {
-                QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec")));
-                QVERIFY(TestShopArchive::damage(m_old, QStringLiteral("Tabella Valute")));
+                QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec")));
+                QVERIFY(TestShopArchive::damage(m_archive, QStringLiteral("Tabella Valute")));
             } else if (password == QLatin1String("none")) {
                 Database other;
-                QVERIFY(other.create(m_old));
+                QVERIFY(other.create(m_archive));
                 QVERIFY(other.execute(QStringLiteral("CREATE TABLE \"Archivio Articoli\" (\"Codice\" INTEGER)")));
             } else {
-                QVERIFY(OldShopArchive::create(m_old, QStringLiteral("vec"), password));
+                QVERIFY(OldShopArchive::create(m_archive, QStringLiteral("vec"), password));
             }
         }
         for (const QString &change : changes)
-            QVERIFY(OldShopArchive::execute(m_old, change));
+            QVERIFY(OldShopArchive::execute(m_archive, change));
         for (const QString &change : newArchiveChanges)
             QVERIFY(OldShopArchive::execute(m_work, change));
-        const QByteArray oldHash = TestShopArchive::fileHash(m_old);
+        const QByteArray oldHash = TestShopArchive::fileHash(m_archive);
         const QByteArray workHash = TestShopArchive::fileHash(m_work);
 
-        const ConversionOutcome outcome = ConvertArchive(m_old, m_work);
+        const ConversionOutcome outcome = ConvertArchive(m_archive, m_work);
 
         QCOMPARE(outcome.result, ConversionOutcome::Failed);
         QCOMPARE(outcome.error.number, error);
         // The chosen archive is named: the text alone would not say which file failed.
-        QVERIFY2(outcome.error.text.contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_old) + QLatin1Char('\'')),
+        QVERIFY2(outcome.error.text.contains(QLatin1Char('\'') + QDir::toNativeSeparators(m_archive) + QLatin1Char('\'')),
                  qPrintable(outcome.error.text));
-        QCOMPARE(TestShopArchive::fileHash(m_old), oldHash);
+        QCOMPARE(TestShopArchive::fileHash(m_archive), oldHash);
         QCOMPARE(TestShopArchive::fileHash(m_work), workHash);
     }
 
@@ -270,8 +267,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<UpdaterTestBed> m_bed;
-    QString m_old;
     QString m_work;
 };
 
