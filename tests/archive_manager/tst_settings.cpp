@@ -2,7 +2,6 @@
 #include "archive_manager/programpictures.h"
 #include "archive_manager/settings.h"
 #include "common/app.h"
-#include "operationtestbed.h"
 #include "platform/text/profilefile.h"
 #include "tests/support/unprivileged.h"
 
