@@ -416,14 +416,31 @@ void copySequence(const Connection &fresh)
         rollbackIfOpen(fresh);
 }
 
-// The database header of db's main file, read through SQLite's own handle of it: no descriptor
-// of the file is opened and closed by hand, which would drop the locks this process holds on it.
-bool readHeader(sqlite3 *db, QByteArray *header, DbError *error)
+// SQLite's own handle of db's main file, null when there is none: the file's bytes are read
+// through it, since closing a descriptor of the file opened by hand would drop the locks this
+// process holds on it.
+sqlite3_file *mainFile(sqlite3 *db)
 {
     sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
+// Opens path for reading its bytes, under a read transaction that keeps every writer off the
+// file meanwhile.
+bool openReadLocked(Connection &reader, const QString &path, DbError *error)
+{
+    return reader.open(path, SQLITE_OPEN_READONLY, error) && reader.execute(QStringLiteral("BEGIN"), error)
+        && reader.execute(QStringLiteral("PRAGMA schema_version"), error);
+}
+
+// The database header of db's main file.
+bool readHeader(sqlite3 *db, QByteArray *header, DbError *error)
+{
+    sqlite3_file *file = mainFile(db);
     header->resize(100);
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods
-        || file->pMethods->xRead(file, header->data(), int(header->size()), 0) != SQLITE_OK)
+    if (!file || file->pMethods->xRead(file, header->data(), int(header->size()), 0) != SQLITE_OK)
         return dbFail(error, DbErrorNumber::DeviceIOError, QString::fromUtf8(sqlite3_db_filename(db, "main")));
     return true;
 }
@@ -504,14 +521,11 @@ bool salvage(const QString &source, const QString &target, QList<SalvagedTable> 
 bool copyFile(const QString &source, const QString &target, DbError *error)
 {
     Connection reader;
-    // The read transaction keeps every writer off the file while its bytes are read.
-    if (!reader.open(source, SQLITE_OPEN_READONLY, error) || !reader.execute(QStringLiteral("BEGIN"), error)
-        || !reader.execute(QStringLiteral("PRAGMA schema_version"), error))
+    if (!openReadLocked(reader, source, error))
         return false;
-    sqlite3_file *file = nullptr;
+    sqlite3_file *file = mainFile(reader.handle());
     sqlite3_int64 size = 0;
-    if (sqlite3_file_control(reader.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
-        || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+    if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         return dbFail(error, DbErrorNumber::DeviceIOError, source);
 
     const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -550,10 +564,7 @@ bool markCommits(Database &database, CommitMark *mark, DbError *error)
     Connection reader;
     QByteArray header;
     if (!database.query(QStringLiteral("PRAGMA main.data_version"), {}, &version, error)
-        || !reader.open(database.path(), SQLITE_OPEN_READONLY, error)
-        // The read transaction keeps every writer off the header while it is read.
-        || !reader.execute(QStringLiteral("BEGIN"), error) || !reader.execute(QStringLiteral("PRAGMA schema_version"), error)
-        || !readHeader(reader.handle(), &header, error))
+        || !openReadLocked(reader, database.path(), error) || !readHeader(reader.handle(), &header, error))
         return false;
     mark->dataVersion = version.value(0).value(0).toLongLong();
     mark->changeCounter = changeCounter(header);
