@@ -221,7 +221,6 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// The window's status line, without creating one that the window does not have.
 // A double click as the window system sends it: a press and a release, then the double click
 // and its release. QTest's mouseDClick alone leaves the button held down for every later mouse
 // event of the test program, which then arrive as drags.
@@ -232,6 +231,7 @@ inline void doubleClick(QWidget *widget, QPoint at)
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
+// The window's status line, without creating one that the window does not have.
 inline QStatusBar *statusLine(QMainWindow &window)
 {
     return window.findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
