@@ -55,30 +55,20 @@ bool runOperation(OperationTestBed &bed, Operation operation, const QString &arc
         window.onStatus = [seam](const QString &) { seam->reach(); };
     const qsizetype shown = bed.ui.messageBox.calls.size();
     switch (operation) {
-    case Operation::None:
-        break;
     case Operation::Backup:
         bed.choose({archive, other});
-        bed.answerYes();
-        BackupArchives(window);
         break;
     case Operation::Restore:
         bed.choose({other, archive});
-        bed.answerYes();
-        RestoreArchives(window);
         break;
-    case Operation::Empty:
+    default:
         bed.choose({archive});
-        bed.answerYes();
-        bed.ui.inputBox.answers.enqueue(emptyWord);
-        EmptyArchives(window);
-        break;
-    case Operation::Repair:
-        bed.choose({archive});
-        bed.answerYes();
-        RepairArchive(window);
         break;
     }
+    bed.answerYes();
+    if (operation == Operation::Empty)
+        bed.ui.inputBox.answers.enqueue(emptyWord);
+    RunSelectedOperation(window);
     bed.ui.fileChooser.answers.clear();
     bed.ui.messageBox.answers.clear();
     bed.ui.inputBox.answers.clear();
