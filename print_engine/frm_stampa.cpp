@@ -53,10 +53,6 @@ QString frm_Stampa::description(int line) const
 EngineResult frm_Stampa::InitForm(const QString &sDatabasePath, const QString &sModuleFile,
                                   const QString &sWindowTitle, qint16 iCopies)
 {
-    m_sDatabasePath = sDatabasePath;
-    m_sModuleFile = sModuleFile;
-    m_sWindowTitle = sWindowTitle;
-    m_iCopies = iCopies;
     m_hasReport = false;
     setWindowTitle(sWindowTitle);
     setDescriptions(QStringLiteral("Attendere prego..."),

@@ -46,10 +46,6 @@ private:
 
     PageSink &m_printer;
     PrintJob m_job;
-    QString m_sDatabasePath;
-    QString m_sModuleFile;
-    QString m_sWindowTitle;
-    qint16 m_iCopies = 0;
     bool m_hasReport = false;
 
     QGroupBox *fra_Contenitore = nullptr;
