@@ -386,7 +386,8 @@ void TestPrintRunPdf::batchHostWithoutWidgets()
         QCOMPARE(result, QStringLiteral("0"));
         QCOMPARE(pageCount(m_pdf), 1);
     } else {
-        QVERIFY2(!result.startsWith(u'0') && result.contains(QStringLiteral("applicazione")),
+        // Error 5, an invalid call, with the reason in Italian.
+        QVERIFY2(result.startsWith(QStringLiteral("5 ")) && result.contains(QStringLiteral("applicazione")),
                  qPrintable(result));
         QCOMPARE(filesLeft(), QStringList());
     }
