@@ -8,8 +8,8 @@
 #include "designer/showfiledialog.h"
 
 #include "platform/ui/messagebox.h"
-#include "tests/platform/text/fulldisk.h"
-#include "tests/platform/text/unreadablefiles.h"
+#include "tests/support/fulldisk.h"
+#include "tests/support/unreadablefiles.h"
 
 #include <QDir>
 #include <QFile>

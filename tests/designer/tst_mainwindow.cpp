@@ -5,7 +5,7 @@
 #include "designer/frm_documento.h"
 #include "platform/ui/toolbarlayoutfile.h"
 #include "platform/ui/toolicons.h"
-#include "tests/platform/text/fulldisk.h"
+#include "tests/support/fulldisk.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "designer/elementproperties.h"
 #include "designer/formfile.h"
 #include "platform/ui/messagebox.h"
-#include "tests/platform/text/fulldisk.h"
-#include "tests/platform/text/unreadablefiles.h"
+#include "tests/support/fulldisk.h"
+#include "tests/support/unreadablefiles.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "formfixture.h"
 
 #include "print_engine/engineform.h"
-#include "tests/platform/text/unreadablefiles.h"
+#include "tests/support/unreadablefiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

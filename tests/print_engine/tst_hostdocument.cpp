@@ -4,7 +4,7 @@
 #include "print_engine/host/documentfile.h"
 #include "print_engine/host/documentwriter.h"
 #include "print_engine/printdatareset.h"
-#include "tests/platform/text/unreadablefiles.h"
+#include "tests/support/unreadablefiles.h"
 
 #include <QDate>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "platform/text/runtimenumber.h"
 #include "platform/text/textfile.h"
 #include "platform/text/textlines.h"
-#include "tests/platform/text/fulldisk.h"
-#include "tests/platform/text/unreadablefiles.h"
+#include "tests/support/fulldisk.h"
+#include "tests/support/unreadablefiles.h"
 #include "tests/support/unprivileged.h"
 
 #include <QFile>
