@@ -1,5 +1,7 @@
 #include "platform/db/dbfile.h"
 
+#include "platform/text/safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,15 +111,6 @@ DbError errorFor(int errorNumber, const QString &path, bool inFolder)
     }
 }
 
-void syncFolder(const QString &path)
-{
-    const int directory = ::open(encoded(folderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0)
-        return;
-    ::fsync(directory);
-    ::close(directory);
-}
-
 void setStepHook(StepHook hook)
 {
     stepHook() = std::move(hook);
@@ -151,7 +144,7 @@ bool renameWithoutReplacing(const QString &from, const QString &to, DbError *err
             return failFor(unlinkError, from, true, error);
         }
     }
-    syncFolder(to);
+    SafeFile::syncFolderOf(to);
     return true;
 }
 
@@ -281,7 +274,7 @@ bool installHeldFile(HeldFile &work, const QString &target, DbError *error)
         return failFor(ENOENT, work.path(), false, error);
     if (!renameWithoutReplacing(work.path(), target, error) || !passStep(Step::NewInPlace, target, error))
         return false;
-    syncFolder(target);
+    SafeFile::syncFolderOf(target);
     return passStep(Step::FolderSynced, target, error);
 }
 

@@ -76,10 +76,6 @@ void removeLeftovers(const QString &folder, const QStringList &nameFilters);
 // Two paths that name the same file (hard links included).
 bool sameFile(const QString &a, const QString &b);
 
-// The folder of path flushed to disk, so that new, renamed and removed names survive a power
-// cut.
-void syncFolder(const QString &path);
-
 // The error for a failed system call on path: missing, not writable, disk full, busy, ...,
 // with an Italian reason. inFolder: the failure concerns a name in path's folder (creating,
 // renaming, removing), so a refused permission names the folder.

@@ -1,27 +1,16 @@
 #include "platform/print/pdffileoutput.h"
 
+#include "platform/text/safefile.h"
 #include "platform/text/systemerror.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The target's folder flushed to disk, so that the new name survives a power cut.
-void syncFolderOf(const QString &path)
-{
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return;
-    ::fsync(folder);
-    ::close(folder);
-}
 
 QString nativePath(const QString &path)
 {
@@ -120,7 +109,7 @@ bool PdfFileOutput::deliver()
         discard();
         return fail(QStringLiteral("Impossibile salvare il file \"%1\".").arg(nativePath(m_target)));
     }
-    syncFolderOf(m_target);
+    SafeFile::syncFolderOf(m_target);
     return true;
 }
 
@@ -135,7 +124,7 @@ bool PdfFileOutput::deliverNothing()
                                    "non può essere rimosso: %2.")
                         .arg(nativePath(m_target), reason));
     }
-    syncFolderOf(m_target);
+    SafeFile::syncFolderOf(m_target);
     return true;
 }
 

@@ -12,4 +12,8 @@ namespace SafeFile {
 // could not be written; the target is then as it was.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// The folder of path flushed to disk, so that new, renamed and removed names in it survive a
+// power cut.
+void syncFolderOf(const QString &path);
+
 } // namespace SafeFile
